@@ -1,0 +1,15 @@
+#pragma once
+#include <QStringList>
+
+// The last position: the current screen's id with the selected chapter and verse.
+class Ext {
+public:
+    // The verse the reader showed when its back button left it; while set, saves record it in
+    // place of the selection.
+    static unsigned lstChp, lstVer;
+
+    static QStringList getExtDta();
+    static void save();
+    static void clr();
+    static void setExtDta(const QStringList& list);
+};

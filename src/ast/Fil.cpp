@@ -1,0 +1,125 @@
+#include "Fil.h"
+#include "Dirs.h"
+#include "FileIo.h"
+#include "Ops.h"
+#include "StoragePermission.h"
+#include "Stn.h"
+#include "Trc.h"
+#include "Txt.h"
+#include "Url.h"
+#include "Clock.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString Fil::abs(const QString& path) { return Dirs::storage() + '/' + path; }
+
+void Fil::writeAry(const QString& path, const QStringList& list) { writeTxt(path, list.join(',')); }
+
+QStringList Fil::readAry(const QString& path)
+{
+    QFile f(abs(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        Trc::log(QStringLiteral("Read ERR! ") + f.errorString());
+        return {};
+    }
+    return Txt::utf8(f.readAll()).split(',');
+}
+
+bool Fil::writeTxt(const QString& path, const QString& text)
+{
+    QString err;
+    if (!FileIo::writeWhole(abs(path), text.toUtf8(), &err)) {
+        Trc::log(QStringLiteral("Save ERR! ") + err);
+        return false;
+    }
+    return true;
+}
+
+QString Fil::readTxt(const QString& path)
+{
+    QFile f(abs(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        Trc::log(QStringLiteral("Read ERR! ") + f.errorString());
+        return {};
+    }
+    return Txt::utf8(f.readAll());
+}
+
+bool Fil::exist(const QString& path) { return QFileInfo::exists(abs(path)); }
+
+bool Fil::delFil(const QString& path)
+{
+    const QFileInfo fi(abs(path));
+    if (!fi.exists() || fi.isDir())
+        return false;
+    return QFile::remove(fi.absoluteFilePath());
+}
+
+bool Fil::delFol(const QString& path)
+{
+    const QFileInfo fi(abs(path));
+    if (!fi.isDir())
+        return false;
+    return QDir(fi.absoluteFilePath()).removeRecursively();
+}
+
+bool Fil::movFol(const QString& from, const QString& to)
+{
+    const QString src = abs(from), dst = abs(to);
+    if (!QFileInfo(src).isDir())
+        return false;
+    if (QFileInfo::exists(dst) && !QDir(dst).removeRecursively())
+        return false;
+    QDir().mkpath(QFileInfo(dst).absolutePath());
+    return QDir().rename(src, dst);
+}
+
+void Fil::askPermission()
+{
+    if (!StoragePermission::granted())
+        StoragePermission::request();
+}
+
+QString Fil::audioRoot() { return Dirs::documents() + '/' + Ops::RutDir; }
+
+QString Fil::find(unsigned chp, unsigned ver, const QString& kind)
+{
+    const QString path = Url::getOfflineMp3Path(kind.isEmpty() ? Stn::shwTyp : kind, chp, ver);
+    if (path.isEmpty())
+        return getNull();
+    return audioRoot() + path;
+}
+
+bool Fil::notExist(unsigned chp, unsigned ver, const QString& kind)
+{
+    return !QFileInfo(find(chp, ver, kind)).isFile();
+}
+
+QString Fil::getNull() { return Dirs::documents() + QStringLiteral("/null.mp3"); }
+
+void Fil::delQryFolder(unsigned qry)
+{
+    const QString dir = audioRoot() + Url::getOfflineQryFolder(QString::number(qry));
+    if (QFileInfo(dir).isDir())
+        FileIo::removeTreeAsync(dir);
+}
+
+QDateTime Fil::getDate(const QString& file)
+{
+    const QFileInfo fi(file);
+    if (!fi.exists())
+        return Clock::now();
+    const QDateTime born = fi.birthTime();
+    return born.isValid() ? born : fi.lastModified();
+}
+
+QString Fil::shipped(const QString& name) { return Dirs::data() + QStringLiteral("/dta/") + name; }
+
+QString Fil::dta(const QString& name)
+{
+    const QString upd = abs(QStringLiteral("ZB73/dta/") + name);
+    if (QFileInfo(upd).isFile())
+        return upd;
+    return shipped(name);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The mark that the reader's info menu has been opened once.
+class FstRun {
+public:
+    static bool shwTtl;
+    // Writes the marker file and sets shwTtl.
+    static void setShwTtl();
+};

@@ -1,0 +1,18 @@
+#include "Hlp.h"
+#include "Fil.h"
+
+QString Hlp::thsPge;
+QString Hlp::txt;
+
+bool Hlp::isSeen(const QString& label)
+{
+    if (label.isEmpty())
+        return false;
+    return txt.split('|').contains(label);
+}
+
+void Hlp::add(const QString& label)
+{
+    txt += label + '|';
+    Fil::writeTxt(Fil::SCREEN_HLP, txt);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// The help state: the page the help screen shows next, and the first-use tips already seen.
+class Hlp {
+public:
+    static inline const QString HLP_ERROR_STORAGE = QStringLiteral("errStorage");
+    static QString thsPge;
+
+    // Tips: each label followed by "|".
+    static QString txt;
+    static bool isSeen(const QString& label);
+    static void add(const QString& label);
+};

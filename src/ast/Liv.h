@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// The live-class notice: a Persian and an English line, fetched once a run.
+class Liv {
+public:
+    static QString noteFa, noteEn;
+    static bool tried;
+    static void check();
+};

@@ -1,0 +1,18 @@
+#include "Ntv.h"
+#include "Dta.h"
+#include "Ops.h"
+#include "Pge.h"
+#include "Snd.h"
+
+void Ntv::check()
+{
+    QString key;
+    if (Ops::op == Ops::IOS)
+        key = QStringLiteral("allowNativeIOS");
+    else if (Ops::op == Ops::ANDROID)
+        key = QStringLiteral("allowNativeAndroid");
+    else
+        return;
+    if (Dta::value(Pge::P_Shw, {QStringLiteral("player"), key}) == QLatin1String("no"))
+        Snd::ntvPly = false;
+}

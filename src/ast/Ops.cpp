@@ -1,0 +1,22 @@
+#include "Ops.h"
+#include "Cfg.h"
+
+QString Ops::op;
+QString Ops::RutDir = QStringLiteral("QuranVelun/");
+
+void Ops::setOp() { setOp(Cfg::osName()); }
+
+void Ops::setOp(const QString& name)
+{
+    if (name.contains(QLatin1String("Windows")))
+        op = WINDOWS;
+    else if (name.contains(QLatin1String("Mac")))
+        op = MAC;
+    else if (name.contains(QLatin1String("Linux")))
+        op = ANDROID;
+    else if (name.contains(QLatin1String("iPhone")))
+        op = IOS;
+    else
+        op.clear();
+    RutDir = op == IOS ? QString() : QStringLiteral("QuranVelun/");
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <array>
+
+// Verse arithmetic on the standard numbering: 114 chapters, 6236 verses.
+class Qrn {
+public:
+    static const std::array<unsigned, 115> TTL_VER; // entry 0 is 0
+    static constexpr unsigned VERSES = 6236;
+
+    static unsigned ttlVer(unsigned chp);
+    static bool notLstVer(unsigned chp, unsigned ver);
+    static unsigned getVerID(unsigned chp, unsigned ver);
+    static unsigned jozNum(unsigned chp, unsigned ver);
+    static unsigned pgeNum(unsigned chp, unsigned ver);
+    // One verse after another: a greater chapter, or the same chapter and a greater verse.
+    static bool after(unsigned c1, unsigned v1, unsigned c2, unsigned v2);
+};

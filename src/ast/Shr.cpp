@@ -1,0 +1,27 @@
+#include "Shr.h"
+#include "ShareSheet.h"
+
+bool Shr::isSupported = false;
+
+namespace {
+ShareSheet::Options options()
+{
+    return {QStringLiteral("share with..."), true, QRectF(447, 937, 50, 40), QStringLiteral("up")};
+}
+}
+
+void Shr::init()
+{
+    try {
+        isSupported = ShareSheet::start();
+    } catch (...) {
+        isSupported = false;
+    }
+}
+
+void Shr::shareTxt(const QString& text) { ShareSheet::shareText(text, options()); }
+
+void Shr::shareMp3(const QString& nativePath, const QString& name)
+{
+    ShareSheet::shareFile(nativePath, name, QStringLiteral("audio/*"), options());
+}

@@ -1,0 +1,81 @@
+#include "Url.h"
+#include "Cfg.h"
+#include "Dta.h"
+#include "Fil.h"
+#include "Lng.h"
+#include "Snd.h"
+#include "Stn.h"
+#include "Str.h"
+#include "Tmp.h"
+#include <QFileInfo>
+
+bool Url::server1Failed = false;
+
+QString Url::MP3_TAF_1() { return Cfg::audio() + QStringLiteral("kestrano/MP3/ssn/"); }
+QString Url::MP3_TAF_2() { return Cfg::audioTafFallback() + QStringLiteral("rvm/ssn/"); }
+QString Url::MP3_VER_1() { return Cfg::audio() + QStringLiteral("kestrano/MP3/"); }
+QString Url::MP3_VER_2() { return Cfg::audioVerFallback() + QStringLiteral("rvm/"); }
+QString Url::MP3_ENG_1() { return Cfg::audio() + QStringLiteral("kestrano/MP3/eng/"); }
+QString Url::MP3_ENG_2() { return Cfg::audioVerFallback() + QStringLiteral("rvm/eng/"); }
+QString Url::NEWS() { return Cfg::site() + QStringLiteral("news/NwsZB73.txt"); }
+QString Url::UPDATE_ZIP() { return Cfg::site() + QStringLiteral("upd/ver73/"); }
+QString Url::LIVE_CLASS_NOTICE() { return Cfg::site() + QStringLiteral("liv/notice.txt"); }
+QString Url::WEBSITE() { return Cfg::site(); }
+
+bool Url::englishReading(unsigned chp) { return Stn::lng == Lng::EN && !Tmp::notTranslated(chp); }
+
+QString Url::getOfflineMp3Path(const QString& kind, unsigned chp, unsigned ver)
+{
+    const QString c = Str::threeDgt(chp), v = Str::threeDgt(ver);
+    if (kind == Snd::TYPE_TAF)
+        return QStringLiteral("taf") + c + '/' + c + '_' + v + QStringLiteral(".mp3");
+    if (kind == Snd::TYPE_VER)
+        return (englishReading(chp) ? QStringLiteral("eng") : QStringLiteral("ver")) + c + '/' + c + '_' + v
+            + QStringLiteral(".mp3");
+    if (kind == Snd::TYPE_QRY) {
+        const QString direct = QStringLiteral("qry/") + c + v + QStringLiteral(".mp3");
+        if (QFileInfo(Fil::audioRoot() + direct).isFile())
+            return direct;
+        return getOfflineQryFolder(QString::number(Stn::qryNum)) + '/' + c + v + QStringLiteral(".mp3");
+    }
+    return {};
+}
+
+QString Url::getOnlineMp3Path(const QString& kind, unsigned chp, unsigned ver)
+{
+    const QString c = Str::threeDgt(chp), v = Str::threeDgt(ver);
+    if (kind == Snd::TYPE_TAF || kind == Snd::TYPE_VER)
+        return c + '/' + c + '_' + v + QStringLiteral(".mp3");
+    if (kind == Snd::TYPE_QRY)
+        return c + v + QStringLiteral(".mp3");
+    return {};
+}
+
+QString Url::getOfflineQryFolder(const QString& name) { return QStringLiteral("qry/") + name; }
+
+QString Url::getBseUrl(const QString& kind, unsigned chp)
+{
+    if (kind == Snd::TYPE_VER) {
+        if (englishReading(chp))
+            return server1Failed ? MP3_ENG_2() : MP3_ENG_1();
+        return server1Failed ? MP3_VER_2() : MP3_VER_1();
+    }
+    if (kind == Snd::TYPE_TAF)
+        return server1Failed ? MP3_TAF_2() : MP3_TAF_1();
+    if (kind == Snd::TYPE_QRY) {
+        const QString n = QString::number(Stn::qryNum);
+        for (const Xml& q : Dta::qryDta.children(QStringLiteral("qry")))
+            if (q.attr(QStringLiteral("num")) == n)
+                return q.child(QStringLiteral("path")).text();
+        return {};
+    }
+    return {};
+}
+
+QString Url::getDwnUrl(const QString& kind, unsigned chp, unsigned ver)
+{
+    const QString path = getOnlineMp3Path(kind, chp, ver);
+    if (path.isEmpty())
+        return {};
+    return getBseUrl(kind, chp) + path + '?' + Str::random(101, 999);
+}

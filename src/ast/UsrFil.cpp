@@ -1,0 +1,42 @@
+#include "UsrFil.h"
+#include "Bok.h"
+#include "Dta.h"
+#include "Ext.h"
+#include "Fav.h"
+#include "Fil.h"
+#include "FstRun.h"
+#include "Hlp.h"
+#include "Stn.h"
+#include "StgTxt.h"
+
+void UsrFil::init(int stageWidth)
+{
+    // The reciter total bounds the reciter setting; read it before the settings.
+    if (!Dta::has(Dta::qryDta))
+        Dta::qryDta = Dta::readXml(QStringLiteral("qryDta.xml"));
+
+    if (!Fil::exist(Fil::STN))
+        Stn::save();
+    Stn::setSettings(Fil::readAry(Fil::STN));
+
+    if (!Fil::exist(Fil::FAV))
+        Fav::clr();
+    Fav::setFavLst(Fil::readAry(Fil::FAV));
+
+    if (!Fil::exist(Fil::EXT))
+        Ext::clr();
+    Ext::setExtDta(Fil::readAry(Fil::EXT));
+
+    if (!Fil::exist(Fil::NTE))
+        Fil::writeTxt(Fil::NTE, QString());
+    StgTxt::defSiz = unsigned(std::max(0, int(stageWidth * 0.066)));
+    StgTxt::fntSizDgt = StgTxt::defSiz;
+    StgTxt::txt = Fil::readTxt(Fil::NTE);
+
+    if (!Fil::exist(Fil::SCREEN_HLP))
+        Fil::writeTxt(Fil::SCREEN_HLP, QString());
+    Hlp::txt = Fil::readTxt(Fil::SCREEN_HLP);
+
+    Bok::init();
+    FstRun::shwTtl = Fil::exist(Fil::FstRun_ShwTtl);
+}

@@ -1,0 +1,71 @@
+#include "Zip.h"
+#include "FileIo.h"
+#include "Fil.h"
+#include "Trc.h"
+#include "ZipReader.h"
+#include <QFile>
+
+bool Zip::safeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains(':')
+        || name.contains(QChar(0)))
+        return false;
+    QStringList parts = name.split('/');
+    if (name.endsWith('/'))
+        parts.removeLast();
+    if (parts.size() < 2 || parts.first() != QLatin1String("dta"))
+        return false;
+    for (const QString& p : parts)
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool Zip::extract(const QString& path)
+{
+    QFile f(Fil::abs(path));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MAX_ARCHIVE) {
+        Trc::log(QStringLiteral("Update: archive missing, unreadable or too large"));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ZipReader zr(bytes);
+    if (!zr.isOpen()) {
+        Trc::log(QStringLiteral("Update: not a readable archive: ") + zr.error());
+        return false;
+    }
+    const auto& entries = zr.entries();
+    if (entries.size() > MAX_ENTRIES) {
+        Trc::log(QStringLiteral("Update: too many entries"));
+        return false;
+    }
+    qint64 total = 0;
+    for (const auto& e : entries) {
+        if (e.isLink || !safeName(e.name)) {
+            Trc::log(QStringLiteral("Update: refused entry ") + e.name);
+            return false;
+        }
+        total += std::max<qint64>(0, e.size);
+        if (total > MAX_UNPACKED) {
+            Trc::log(QStringLiteral("Update: content too large"));
+            return false;
+        }
+    }
+    const QString base = Fil::abs(Fil::UPD_UPD) + '/';
+    for (int i = 0; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        if (e.isDir || e.size <= 0)
+            continue;
+        QByteArray content;
+        if (!zr.read(i, MAX_UNPACKED, &content)) {
+            Trc::log(QStringLiteral("Update: unreadable entry ") + e.name);
+            return false;
+        }
+        if (!FileIo::writeWhole(base + e.name, content)) {
+            Trc::log(QStringLiteral("Update: cannot write ") + e.name);
+            return false;
+        }
+    }
+    return true;
+}

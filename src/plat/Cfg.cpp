@@ -1,0 +1,67 @@
+#include "Cfg.h"
+#include <QDBusConnection>
+#include <QMediaFormat>
+#include <QSysInfo>
+
+namespace {
+QString siteSet, probeSet, osSet;
+
+QString withSlash(QString v)
+{
+    if (!v.isEmpty() && !v.endsWith('/'))
+        v += '/';
+    return v;
+}
+
+QString value(const QString& set, const char* env, const char* def)
+{
+    if (!set.isEmpty())
+        return set;
+    const QString e = qEnvironmentVariable(env);
+    return e.isEmpty() ? QString::fromUtf8(def) : e;
+}
+}
+
+QString Cfg::site() { return withSlash(value(siteSet, "QURANVELUN_SITE", QV_SITE_DEFAULT)); }
+QString Cfg::audio() { return withSlash(value({}, "QURANVELUN_AUDIO", QV_AUDIO_DEFAULT)); }
+QString Cfg::audioTafFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_TAF_FALLBACK", QV_AUDIO_TAF_FALLBACK_DEFAULT)); }
+QString Cfg::audioVerFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_VER_FALLBACK", QV_AUDIO_VER_FALLBACK_DEFAULT)); }
+QString Cfg::probe() { return value(probeSet, "QURANVELUN_PROBE", QV_PROBE_DEFAULT); }
+
+QString Cfg::osName()
+{
+    if (!osSet.isEmpty())
+        return osSet;
+    const QString e = qEnvironmentVariable("QURANVELUN_OS");
+    if (!e.isEmpty())
+        return e;
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows ") + QSysInfo::productVersion();
+#elif defined(Q_OS_IOS)
+    return QStringLiteral("iPhone OS ") + QSysInfo::productVersion();
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("Mac OS ") + QSysInfo::productVersion();
+#else
+    QString k = QSysInfo::kernelType();
+    if (!k.isEmpty())
+        k[0] = k[0].toUpper();
+    return k + ' ' + QSysInfo::kernelVersion();
+#endif
+}
+
+bool Cfg::nativePlayerSupported()
+{
+    const QString e = qEnvironmentVariable("QURANVELUN_NATIVE_PLAYER");
+    if (!e.isEmpty())
+        return e == QLatin1String("1") || e == QLatin1String("true");
+    // The native player plays MP3 through the media backend and publishes its lock-screen
+    // details and remote commands on the session bus; it is supported only with both.
+    const QMediaFormat mp3(QMediaFormat::MP3);
+    if (!mp3.isSupported(QMediaFormat::Decode))
+        return false;
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+void Cfg::setSite(const QString& v) { siteSet = v; }
+void Cfg::setProbe(const QString& v) { probeSet = v; }
+void Cfg::setOsName(const QString& v) { osSet = v; }

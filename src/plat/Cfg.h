@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Build-time configuration, each value overridable by an environment variable of the same
+// name: the hosts of the app's site and audio, the connectivity probe's site, the name of the
+// operating system, and whether the native media player counts as supported.
+class Cfg {
+public:
+    static QString site();              // QURANVELUN_SITE, ends in "/"
+    static QString audio();             // QURANVELUN_AUDIO
+    static QString audioTafFallback();  // QURANVELUN_AUDIO_TAF_FALLBACK
+    static QString audioVerFallback();  // QURANVELUN_AUDIO_VER_FALLBACK
+    static QString probe();             // QURANVELUN_PROBE
+    static QString osName();            // QURANVELUN_OS, else the running system's name
+    static bool nativePlayerSupported(); // QURANVELUN_NATIVE_PLAYER ("0"/"1"), else the test below
+
+    // Tests set values directly; an empty text goes back to the environment or the default.
+    static void setSite(const QString& v);
+    static void setProbe(const QString& v);
+    static void setOsName(const QString& v);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// The storage permission of a phone. A desktop grants it always; tests can take it away to
+// reach the branches that ask for it.
+class StoragePermission {
+public:
+    static bool granted();
+    static void request();
+    static int requests();
+    static void setGrantedForTests(bool on);
+};

@@ -1,0 +1,104 @@
+#include "TestEnv.h"
+#include "Bck.h"
+#include "Dirs.h"
+#include "Dta.h"
+#include "Ext.h"
+#include "Fav.h"
+#include "FileIo.h"
+#include "FstRun.h"
+#include "Hlp.h"
+#include "Int.h"
+#include "Liv.h"
+#include "Nws.h"
+#include "Ops.h"
+#include "Pth.h"
+#include "Ref.h"
+#include "Sel.h"
+#include "Shr.h"
+#include "Snd.h"
+#include "StgTxt.h"
+#include "Stn.h"
+#include "Trc.h"
+#include "Upd.h"
+#include "Url.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestEnv::TestEnv()
+{
+    QDir().mkpath(storage());
+    QDir().mkpath(data() + QStringLiteral("/dta"));
+    QDir().mkpath(documents());
+    Dirs::set(storage(), data(), documents());
+    resetHolders();
+}
+
+TestEnv::~TestEnv()
+{
+    FileIo::waitIdle();
+    Dirs::set({}, {}, {});
+}
+
+QString TestEnv::storage() const { return dir.path() + QStringLiteral("/storage"); }
+QString TestEnv::data() const { return dir.path() + QStringLiteral("/app"); }
+QString TestEnv::documents() const { return dir.path() + QStringLiteral("/documents"); }
+
+namespace {
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+}
+
+void TestEnv::putData(const QString& name, const QByteArray& bytes) const
+{
+    write(data() + QStringLiteral("/dta/") + name, bytes);
+}
+
+void TestEnv::putStorage(const QString& path, const QByteArray& bytes) const { write(storage() + '/' + path, bytes); }
+
+QByteArray TestEnv::storageFile(const QString& path) const
+{
+    QFile f(storage() + '/' + path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TestEnv::storageHas(const QString& path) const { return QFileInfo::exists(storage() + '/' + path); }
+
+void TestEnv::resetHolders()
+{
+    Stn::reset();
+    Sel::reset();
+    Dta::clear();
+    Fav::lst.clear();
+    Fav::pge = Fav::sel = Fav::chpNum = Fav::verNum = Fav::filIdx = 0;
+    Hlp::txt.clear();
+    Hlp::thsPge.clear();
+    StgTxt::txt.clear();
+    StgTxt::defSiz = 34;
+    StgTxt::fntSizDgt = 34;
+    FstRun::shwTtl = false;
+    Bck::lst.clear();
+    Bck::lstRem.clear();
+    Ext::lstChp = Ext::lstVer = 0;
+    Upd::reset();
+    Nws::rawNwsAry.clear();
+    Nws::shouldShow = false;
+    Nws::opsInvalid = false;
+    Liv::noteFa.clear();
+    Liv::noteEn.clear();
+    Liv::tried = false;
+    Int::connected = false;
+    Url::server1Failed = false;
+    Snd::ntvPly = false;
+    Snd::speed = 1;
+    Shr::isSupported = false;
+    Ref::chp = Ref::ver = 0;
+    Ops::setOp(QStringLiteral("Linux 6.1"));
+    Pth::app = nullptr;
+    Trc::clear();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh world for one test: the three storage roots in temporary folders and every holder
+// back at its start value.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    QString storage() const;
+    QString data() const;      // the app's data folder; shipped files go under data()/dta/
+    QString documents() const;
+
+    void putData(const QString& name, const QByteArray& bytes) const;    // dta/<name>
+    void putStorage(const QString& path, const QByteArray& bytes) const; // app storage
+    QByteArray storageFile(const QString& path) const;
+    bool storageHas(const QString& path) const;
+
+    static void resetHolders();
+
+private:
+    QTemporaryDir dir;
+};
