@@ -10,10 +10,11 @@ bool Zip::safeName(const QString& name)
     if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains(':')
         || name.contains(QChar(0)))
         return false;
+    const bool folder = name.endsWith('/');
     QStringList parts = name.split('/');
-    if (name.endsWith('/'))
+    if (folder)
         parts.removeLast();
-    if (parts.size() < 2 || parts.first() != QLatin1String("dta"))
+    if (parts.size() < (folder ? 1 : 2) || parts.first() != QLatin1String("dta"))
         return false;
     for (const QString& p : parts)
         if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String(".."))

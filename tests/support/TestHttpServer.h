@@ -35,6 +35,7 @@ public:
     void clearFaults();
 
     const QStringList& requests() const { return seen; } // request targets, query included
+    void clearRequests() { seen.clear(); }
     int count(const QString& path) const;                 // requests of that path, any query
 
 private:
