@@ -1,0 +1,30 @@
+#pragma once
+#include <QGraphicsScene>
+#include <QPointF>
+
+// The stage: the scene of the 600 x 1000 design space. Besides delivering touches to the
+// clips under them, it reports every touch-down, move and release anywhere on it, in design
+// units, after the clips have had theirs.
+class Stage : public QGraphicsScene {
+    Q_OBJECT
+public:
+    static constexpr qreal W = 600;
+    static constexpr qreal H = 1000;
+    explicit Stage(QObject* parent = nullptr);
+    static Stage* i(); // the app's stage, once made
+
+signals:
+    void down(QPointF p);
+    void move(QPointF p);
+    void up(QPointF p);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    bool touching = false;
+};
