@@ -1,0 +1,67 @@
+#pragma once
+#include "Roots.h"
+#include "Tex.h"
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The shipped data set, computed from the package's texts and our committed tables.
+namespace Dataset {
+
+struct Reciter {
+    QString folder; // the reciter's folder on the recitation host
+    QString en;     // name in Latin letters
+    QString fa;     // name in Persian
+};
+
+struct Sources {
+    QStringList arabic;             // verse bodies of "qurantext-simple.def"
+    QStringList persian, english;   // verse bodies of the two translations
+    QString persianFormula, englishFormula; // \basmalahfa, \basmalahen
+    Tex::Sty sty;
+};
+
+struct Inputs {
+    QStringList chapterFa;          // Persian chapter names, chapter 1 first
+    QList<Reciter> reciters;
+    QStringList tanzil;             // the Tanzil copyright block, line by line
+    QList<Roots::Verse> roots;      // the committed roots table
+    QString recitation;             // base address of the recitation host, ending in "/"
+};
+
+// The words of the text, verse by verse, and their search forms.
+struct Text {
+    QList<QStringList> words;
+    QList<QStringList> forms;
+};
+Text text(const QStringList& arabic, const QList<int>& counts, QStringList* log);
+
+// The Persian and English translation of every verse, cleaned for plain text: the opening
+// formula taken off (and kept apart for the verses that open a chapter).
+struct Translation {
+    QStringList verses;   // the translation of each verse
+    QStringList formula;  // the opening formula before each verse, mostly empty
+};
+Translation persian(const QStringList& bodies, const QString& formula, const QList<int>& counts, QStringList* log);
+Translation english(const QStringList& bodies, const QString& formula, const QList<int>& counts, QStringList* log);
+
+// The first verse (global number) of each juz, in the printed edition the app follows.
+QList<int> juzStarts(const Tex::Sty& sty, const QList<int>& counts, QStringList* log);
+
+// The root dictionary "rutRef.txt": each root in the search letters with its number of
+// occurrences and the distinct search forms of its words, sorted by root in UTF-16 code units.
+QByteArray rootDictionary(const QList<Roots::Verse>& roots, const QList<QStringList>& forms);
+
+// A transliterated chapter name with the slips of case mended: the article written "Al", the
+// word after an article capitalised ("AL-Infitar" gives "Al-Infitar", "At-tur" "At-Tur").
+QString capitalised(const QString& name);
+
+// Every file of the data set, by its name under the data folder.
+QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringList* log);
+
+// Our committed tables.
+QStringList chapterNames(const QByteArray& file);
+QList<Reciter> reciters(const QByteArray& file);
+
+}
