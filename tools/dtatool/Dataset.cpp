@@ -59,7 +59,8 @@ QString sourceLine(const QString& what)
 
 QStringList tanzilNotice(const QString& first, const QStringList& block)
 {
-    QStringList out{first, QStringLiteral("The Tanzil project's copyright notice, reproduced as its terms ask:")};
+    QStringList out{first, QStringLiteral("The Tanzil project's copyright notice, as it stands with its Uthmani text, reproduced as its "
+                                          "terms ask:")};
     out += block;
     return out;
 }

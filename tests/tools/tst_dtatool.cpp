@@ -1,0 +1,290 @@
+// The data tool's rules on small hand-made inputs: search forms, words, roots and their
+// alignment, the root dictionary, the package's tables and the translations.
+#include "Arabic.h"
+#include "Dataset.h"
+#include "Fail.h"
+#include "Files.h"
+#include "Qrn.h"
+#include "Roots.h"
+#include "Tex.h"
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Roots::CorpusWord)
+
+namespace {
+bool fails(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Fail&) {
+        return true;
+    }
+    return false;
+}
+
+QList<int> standardCounts() { return QList<int>(Qrn::TTL_VER.begin() + 1, Qrn::TTL_VER.end()); }
+
+Roots::CorpusWord cw(const QString& text, const QStringList& roots = {}) { return {text, roots}; }
+}
+
+class TstDtatool : public QObject {
+    Q_OBJECT
+private slots:
+    void searchForm_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("ta marbuta") << "الصَّلاةَ" << "الصلات";
+        QTest::newRow("ta marbuta, Persian spelling") << "صلاۀ" << "صلات";
+        QTest::newRow("superscript alef, hamza on ya, kaf") << "أُولٰئِكَ" << "اولءک";
+        QTest::newRow("hamza on waw") << "يُؤمِنونَ" << "یءمنون";
+        QTest::newRow("alef maksura with superscript alef") << "عَلىٰ" << "علی";
+        QTest::newRow("madda and hamza below") << "آمَنّا إِيّاكَ" << "امنا ایاک";
+        QTest::newRow("hamza alone stays") << "سَماءٌ" << "سماء";
+        QTest::newRow("wasla alef and sukun") << "ٱلرَّحْمَٰنِ" << "الرحمن";
+        QTest::newRow("pause sign joined to the word") << "رَيبَۛ" << "ریب";
+        QTest::newRow("rub el hizb and tatweel") << "۞وَاعـلَموا" << "واعلموا";
+    }
+    void searchForm()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, form);
+        QString out;
+        for (const QString& w : word.split(' '))
+            out += (out.isEmpty() ? "" : " ") + Arabic::searchForm(w, "test");
+        QCOMPARE(out, form);
+        for (QChar c : out)
+            QVERIFY(c == ' ' || Arabic::isSearchLetter(c));
+    }
+
+    void searchFormRefusesWhatItHasNoRuleFor()
+    {
+        QVERIFY(fails([] { Arabic::searchForm("گل", "test"); }));   // a Persian letter
+        QVERIFY(fails([] { Arabic::searchForm("ab", "test"); }));   // Latin
+        QVERIFY(fails([] { Arabic::searchForm("ۛ", "test"); }));    // signs only: an empty form
+        QCOMPARE(Arabic::LETTERS.size(), 29);
+    }
+
+    void words_data()
+    {
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("pause signs join the word before") << "لا رَيبَ ۛ فيهِ ۛ هُدًى" << QStringList{"لا", "رَيبَۛ", "فيهِۛ", "هُدًى"};
+        QTest::newRow("rub el hizb joins the first word") << "۞ وَاعلَموا أَنَّما" << QStringList{"۞وَاعلَموا", "أَنَّما"};
+        QTest::newRow("sajdah sign at the end") << "يَسجُدونَ ۩" << QStringList{"يَسجُدونَ۩"};
+        QTest::newRow("doubled space") << "قُل  هُوَ" << QStringList{"قُل", "هُوَ"};
+    }
+    void words()
+    {
+        QFETCH(QString, verse);
+        QFETCH(QStringList, words);
+        QCOMPARE(Arabic::words(verse), words);
+    }
+
+    void roots()
+    {
+        QCOMPARE(Arabic::root("rHm", "test"), QString("رحم"));
+        QCOMPARE(Arabic::root("Alh", "test"), QString("اله"));
+        QCOMPARE(Arabic::root("kwn", "test"), QString("کون"));
+        QCOMPARE(Arabic::root("qwy", "test"), QString("قوی"));
+        QCOMPARE(Arabic::root("$y'", "test"), QString("شیء"));
+        QVERIFY(fails([] { Arabic::root("r`m", "test"); }));
+        QVERIFY(fails([] { Arabic::root("r9m", "test"); }));
+    }
+
+    void carry_data()
+    {
+        QTest::addColumn<QList<Roots::CorpusWord>>("corpus");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("roots");
+        QTest::addColumn<QString>("rooted");
+        QTest::newRow("same cuts") << QList<Roots::CorpusWord>{cw("بِسْمِ", {"سمو"}), cw("ٱللَّهِ", {"اله"})}
+                                   << QStringList{"بِسمِ", "اللَّهِ"} << QStringList{"سمو", "اله"} << "11";
+        QTest::newRow("vocative apart, word without root")
+            << QList<Roots::CorpusWord>{cw("يَٰٓأَيُّهَا"), cw("ٱلنَّاسُ", {"نوس"})} << QStringList{"يا", "أَيُّهَا", "النّاسُ"}
+            << QStringList{"یا", "ایها", "نوس"} << "001";
+        QTest::newRow("vocative apart, word with root")
+            << QList<Roots::CorpusWord>{cw("وَيَٰقَوْمِ", {"قوم"})} << QStringList{"وَيا", "قَومِ"} << QStringList{"ویا", "قوم"} << "01";
+        QTest::newRow("attention particle apart")
+            << QList<Roots::CorpusWord>{cw("هَٰٓأَنتُمْ"), cw("هَٰٓؤُلَآءِ")} << QStringList{"ها", "أَنتُم", "هٰؤُلاءِ"}
+            << QStringList{"ها", "انتم", "هءلاء"} << "000";
+        QTest::newRow("one corpus word with two roots")
+            << QList<Roots::CorpusWord>{cw("قَالَ", {"قول"}), cw("يَبْنَؤُمَّ", {"بنی", "امم"})}
+            << QStringList{"قالَ", "يَا", "ابنَ", "أُمَّ"} << QStringList{"قول", "یا", "بنی", "امم"} << "1011";
+        QTest::newRow("an and law run together")
+            << QList<Roots::CorpusWord>{cw("وَأَلَّوِ"), cw("ٱسْتَقَٰمُوا۟", {"قوم"})} << QStringList{"وَأَن", "لَوِ", "استَقاموا"}
+            << QStringList{"وان", "لو", "قوم"} << "001";
+    }
+    void carry()
+    {
+        QFETCH(QList<Roots::CorpusWord>, corpus);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, roots);
+        QFETCH(QString, rooted);
+        QStringList forms, log;
+        for (const QString& w : words)
+            forms.append(Arabic::searchForm(w, "test"));
+        const Roots::Verse v = Roots::carry(corpus, words, forms, "1:1", &log);
+        QCOMPARE(v.roots, roots);
+        QString flags;
+        for (bool r : v.rooted)
+            flags += r ? '1' : '0';
+        QCOMPARE(flags, rooted);
+        QCOMPARE(log.isEmpty(), words.size() == corpus.size()); // each group of several words is reported
+    }
+
+    void carryRefusesUnknownDifferences()
+    {
+        auto carry = [](const QList<Roots::CorpusWord>& corpus, const QStringList& words) {
+            QStringList forms, log;
+            for (const QString& w : words)
+                forms.append(Arabic::searchForm(w, "test"));
+            Roots::carry(corpus, words, forms, "1:1", &log);
+        };
+        // A split that is not one of the known kinds.
+        QVERIFY(fails([&] { carry({cw("فَقَالَ", {"قول"})}, {"فَ", "قالَ"}); }));
+        // Words that are not the same word.
+        QVERIFY(fails([&] { carry({cw("ٱلْمُسْتَقِيمَ", {"قوم"})}, {"الكِتابُ"}); }));
+        // Fewer words than the corpus.
+        QVERIFY(fails([&] { carry({cw("قُلْ", {"قول"}), cw("هُوَ")}, {"قُلهُوَ"}); }));
+    }
+
+    void attachFindsTheJoinedWords()
+    {
+        // As in 37:130 to 37:131: the morphology takes إل ياسين as one word.
+        const QStringList verses{"سَلَٰمٌ عَلَىٰٓ إِلْ يَاسِينَ", "إِنَّا كَذَٰلِكَ نَجْزِى ٱلْمُحْسِنِينَ"};
+        const QList<Roots::Morph> morph{{{"سلم"}, "sala`m"}, {{}, "EalaY`"},      {{}, "<iloyaAs"},
+                                        {{}, "<in~"},        {{}, "*a`lik"},      {{"جزی"}, "jazaY`"},
+                                        {{"حسن"}, ">aHosana"}};
+        QStringList log;
+        const auto words = Roots::attach(verses, morph, {4, 4}, &log);
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(words[0].size(), 4);
+        QCOMPARE(words[0][0].roots, QStringList{"سلم"});
+        QVERIFY(words[0][2].roots.isEmpty() && words[0][3].roots.isEmpty());
+        QCOMPARE(words[1][2].roots, QStringList{"جزی"});
+        QCOMPARE(words[1][3].roots, QStringList{"حسن"});
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log[0].contains("3 and 4 of 1:1"), qPrintable(log[0]));
+        // Two lines short: not a difference the tool knows how to place.
+        QVERIFY(fails([&] { Roots::attach(verses, morph.mid(0, 6), {4, 4}, &log); }));
+    }
+
+    void rootDictionary()
+    {
+        // "لهم" stands once as a root and once as the particle (no root): only the root counts.
+        QList<Roots::Verse> roots{{{"علم", "لهم", "علم"}, {true, false, true}}, {{"لهم", "ابو", "ابی", "اب"}, {true, true, true, true}}};
+        const QList<QStringList> forms{{"یعلم", "لهم", "العلم"}, {"الهمه", "ابا", "ابیه", "ابب"}};
+        const QStringList lines = Files::lines(Dataset::rootDictionary(roots, forms));
+        QCOMPARE(lines, (QStringList{"1,اب,ابب", "1,ابو,ابا", "1,ابی,ابیه", "2,علم,العلم یعلم", "1,لهم,الهمه"}));
+        QVERIFY(Dataset::rootDictionary(roots, forms).startsWith(Files::BOM));
+    }
+
+    void texVerses()
+    {
+        const QByteArray file = "%% notice\n\\qt@newcmd\\qurantext@i{\\basmalah الم\\qt@no{﴿١﴾}}\n"
+                                "\\qt@newcmd\\qurantext@ii{ذٰلِكَ الكِتابُ\\qt@no{﴿٢﴾}}\n";
+        QStringList v = Tex::verses(file, "t");
+        QCOMPARE(v, (QStringList{"\\basmalah الم", "ذٰلِكَ الكِتابُ"}));
+        QVERIFY(Tex::takeMacro(&v[0], "\\basmalah"));
+        QCOMPARE(v[0], QString("الم"));
+        QString other = "\\basmalahfa متن";
+        QVERIFY(!Tex::takeMacro(&other, "\\basmalah"));
+        QVERIFY(fails([] { Tex::verses("\\qt@newcmd\\qurantext@i{a\\qt@no{1}}\n\\qt@newcmd\\qurantext@iii{b\\qt@no{3}}\n", "t"); }));
+        QCOMPARE(Tex::roman("mmmmmmccxxxvi"), 6236);
+        QCOMPARE(Tex::roman("xliv"), 44);
+        QCOMPARE(Tex::roman("iiii"), 0);
+        QCOMPARE(Tex::roman("ic"), 0);
+    }
+
+    void styRefusesGapsInTheDivision()
+    {
+        // A quran.sty of 114 chapters of 6 verses, 30 juz and 604 pages; then one page lost.
+        QString names, counts, juz, pages;
+        for (int c = 1; c <= 114; ++c) {
+            names += QString("\\or N%1").arg(c);
+            counts += "\\or6";
+        }
+        for (int j = 0; j < 30; ++j)
+            juz += QString("\\or%1-%2").arg(j * 22 + 1).arg(j == 29 ? 684 : j * 22 + 22);
+        for (int p = 0; p < 604; ++p)
+            pages += QString("\\or%1-%2").arg(p + 1).arg(p == 603 ? 684 : p + 1);
+        auto sty = [&](const QString& pageTable) {
+            return QString("\\def\\@surahname[#1]{%\n\\ifcase#1" + names + "\\else\\relax\\fi}\n\\def\\qt@getversenum#1{%\n\\ifcase#1" +
+                           counts + " \\else \\relax\\fi}\n\\def\\qt@getjuzdomain#1{%\n\\ifcase#1" + juz +
+                           " \\else \\relax \\fi}\n\\def\\qt@getpagedomain#1{%\n\\ifcase#1" + pageTable + "\\else\\relax\\fi}\n")
+                .toUtf8();
+        };
+        const Tex::Sty s = Tex::sty(sty(pages));
+        QCOMPARE(s.names.value(113), QString("N114"));
+        QCOMPARE(s.pages.size(), 604);
+        QCOMPARE(s.pages.last().last, 684);
+        QString gap = pages;
+        gap.replace("\\or3-3\\or4-4", "\\or3-3\\or5-5").replace("\\or5-5\\or6-6", "\\or6-6");
+        QVERIFY(fails([&] { Tex::sty(sty(gap)); }));
+    }
+
+    void juzMovesTwoBoundaries()
+    {
+        const QList<int> counts = standardCounts();
+        Tex::Sty sty;
+        sty.counts = counts;
+        // The package's division: juz 4 at 3:93 (id 386), juz 19 at 25:21 (id 2876).
+        const QList<int> starts{1,    149,  260,  386,  517,  641,  751,  900,  1042, 1201, 1328, 1479, 1649, 1803, 2030,
+                                2215, 2484, 2674, 2876, 3215, 3386, 3564, 3733, 4090, 4265, 4511, 4706, 5105, 5242, 5673};
+        for (int j = 0; j < 30; ++j)
+            sty.juz.append({starts[j], j + 1 < 30 ? starts[j + 1] - 1 : 6236});
+        QStringList log;
+        const QList<int> ours = Dataset::juzStarts(sty, counts, &log);
+        QCOMPARE(ours[3], 385);  // 3:92
+        QCOMPARE(ours[18], 2877); // 25:22
+        QCOMPARE(ours[2], 260);
+        // A source that already moved them is not moved twice.
+        sty.juz[3].first = 385;
+        QVERIFY(fails([&] { Dataset::juzStarts(sty, counts, &log); }));
+    }
+
+    void translations()
+    {
+        QList<int> counts(9, 1); // nine chapters of one verse: 9:1 is the ninth verse
+        QStringList fa{"به نام خدا", "\\basmalahfa الف، لام، ميم.", "111]جز آزارى كه", "[34]آيا", "a", "b", "c", "d",
+                       "\\basmalahfa [اين آيات‌] اعلام بيزارى"};
+        QStringList log;
+        const Dataset::Translation t = Dataset::persian(fa, "به نام خداوند رحمتگر مهربان", counts, &log);
+        QCOMPARE(t.verses[1], QString("الف، لام، میم."));
+        QCOMPARE(t.formula[1], QString("به نام خداوند رحمتگر مهربان"));
+        QCOMPARE(t.verses[2], QString("جز آزاری که"));
+        QCOMPARE(t.verses[3], QString("آیا"));
+        QCOMPARE(t.verses[8], QString("[این آیات‌] اعلام بیزاری"));
+        QVERIFY(t.formula[8].isEmpty()); // 9:1 opens without the formula
+        QVERIFY(t.formula[0].isEmpty());
+
+        QStringList en(9, "x");
+        en[0] = "they say: ``We believe,'' and ``No.\"";
+        const Dataset::Translation e = Dataset::english(en, "In the name of Allah", counts, &log);
+        QCOMPARE(e.verses[0], QString("they say: \"We believe,\" and \"No.\""));
+
+        // The formula inside a chapter, and a TeX command left in a verse, are refused.
+        QVERIFY(fails([&] { Dataset::english({"x", "\\basmalahen y"}, "f", {2}, &log); }));
+        QVERIFY(fails([&] { Dataset::english({"x \\emph{y}"}, "f", {1}, &log); }));
+    }
+
+    void chapterNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fixed");
+        QTest::newRow("article in capitals") << "AL-Infitar" << "Al-Infitar";
+        QTest::newRow("word after the article") << "At-tur" << "At-Tur";
+        QTest::newRow("left alone") << "Aal-e-Imran" << "Aal-e-Imran";
+        QTest::newRow("plain") << "Ya-Seen" << "Ya-Seen";
+    }
+    void chapterNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fixed);
+        QCOMPARE(Dataset::capitalised(name), fixed);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstDtatool)
+#include "tst_dtatool.moc"
