@@ -345,6 +345,8 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
     }
 
     // Chapters.
+    if (in.chapterFa.size() != counts.size() || src.sty.names.size() != counts.size())
+        throw Fail(QStringLiteral("chapter names and verse counts do not agree in number"));
     QStringList ttlVer{QStringLiteral("0")}, tmpEn;
     XmlOut chp(QStringLiteral("quran"));
     for (int c = 1; c <= int(counts.size()); ++c) {
@@ -357,8 +359,6 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         chp.text(QStringLiteral("ttlVer"), counts[c - 1]);
         chp.writer().writeEndElement();
     }
-    if (in.chapterFa.size() != counts.size() || src.sty.names.size() != counts.size())
-        throw Fail(QStringLiteral("chapter names and verse counts do not agree in number"));
     out[QStringLiteral("qrnChp.xml")] = chp.done();
     out[QStringLiteral("qrnChpTtlVer.txt")] = ttlVer.join('\n').toUtf8();
     // The English translation is the translator's own in every chapter.
