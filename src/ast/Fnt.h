@@ -1,0 +1,54 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class TextField;
+
+// The app's fonts. Every text draws with fonts that ship inside the app; each family name the
+// app uses stands for one embedded face:
+//   "B Titr"                              Titr (a bold face)
+//   "B Zar", "B Nazanin", "A Zar"         Nazli, regular and bold
+//   "Naskh"                               Amiri, regular and bold
+//   "Franklin Gothic Medium"              Noto Sans, regular and bold
+//   "Times New Roman"                     Liberation Serif, regular and bold
+// A font lists the chosen family's face first and every other embedded family after it, so
+// that glyphs the first one lacks (an Arabic word in an English text) come from another
+// embedded face.
+class Fnt {
+public:
+    static inline const QString TITR = QStringLiteral("B Titr");
+    static inline const QString FRANKLIN = QStringLiteral("Franklin Gothic Medium");
+    static inline const QString ZAR = QStringLiteral("B Zar");
+    static inline const QString NASKH = QStringLiteral("Naskh");
+    static inline const QString TIMES = QStringLiteral("Times New Roman");
+    // Two more families of texts set in the layout.
+    static inline const QString NAZANIN = QStringLiteral("B Nazanin");
+    static inline const QString AZAR = QStringLiteral("A Zar");
+
+    // Registers the embedded font files with the font database. Only the first successful call
+    // does anything; false while there is no application object yet, or when a file could not
+    // be registered.
+    static bool load();
+
+    // The embedded family that draws a family name. An embedded family's own name stands for
+    // itself; a name the app does not know draws with the English face.
+    static QString embeddedFamily(const QString& family);
+    // The family list of a font for the name: its embedded family first, then the others.
+    static QStringList families(const QString& family);
+    // A font for drawing outside a text field, in design units: the pixel size is rounded to a
+    // whole number, at least 1.
+    static QFont font(const QString& family, qreal pixelSize);
+
+    // Styles the whole text of a field: family, size, baseline shift (positive raises) and
+    // colour ("#RRGGBB" or "0xRRGGBB"; any other text leaves the field's colour); alignment
+    // "R", "L", "C", any other code justified; right to left with "fa_IR" in the Persian
+    // interface or with forceRTL, else left to right with "en_US"; the line height when it is
+    // not 0; with other, start and end indents of 15 and an inner margin of 2 on every side.
+    // What it does not set stays as the field has it; formats on ranges stay above it. The
+    // field lays itself out again before it next draws or measures, so the new look shows in
+    // the same frame.
+    static void setFont(TextField* field, const QString& family, unsigned size, int shift,
+                        const QString& colour, const QString& align, unsigned lineHeight = 0,
+                        bool other = false, bool forceRTL = false);
+};

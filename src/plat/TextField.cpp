@@ -1,0 +1,947 @@
+#include "TextField.h"
+#include "Fnt.h"
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QStyleOptionGraphicsItem>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A line width no text reaches: lays unwrapped lines out at their natural width.
+constexpr qreal WIDE = 1.0e6;
+
+bool same(qreal a, qreal b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+const QColor SELECTION(51, 153, 255, 96);
+
+} // namespace
+
+TextField::TextField(QGraphicsItem* parent)
+    : QGraphicsObject(parent)
+{
+    Fnt::load();
+    base.family = Fnt::FRANKLIN;
+    setFlag(ItemUsesExtendedStyleOption);
+}
+
+TextField::~TextField() = default;
+
+// Called before a change: the box may follow the text, and the scene must learn the old box
+// while it is still the one laid out. Once dirty, the old box is already known.
+void TextField::changed()
+{
+    if (!dirty)
+        prepareGeometryChange();
+    dirty = true;
+    update();
+}
+
+// ---- box
+
+void TextField::setWidth(qreal w)
+{
+    w = std::max<qreal>(0, w);
+    if (same(w, setW))
+        return;
+    changed();
+    setW = w;
+}
+
+qreal TextField::width() const
+{
+    if (autoSz == AutoSize::None || wrap)
+        return setW;
+    ensureLayout();
+    return laidWidth + margins.left() + margins.right();
+}
+
+void TextField::setHeight(qreal h)
+{
+    h = std::max<qreal>(0, h);
+    if (same(h, setH))
+        return;
+    changed();
+    setH = h;
+}
+
+qreal TextField::height() const
+{
+    if (autoSz == AutoSize::None)
+        return setH;
+    ensureLayout();
+    return contentHeight + margins.top() + margins.bottom();
+}
+
+void TextField::setSize(qreal w, qreal h)
+{
+    setWidth(w);
+    setHeight(h);
+}
+
+void TextField::setWordWrap(bool on)
+{
+    if (on == wrap)
+        return;
+    changed();
+    wrap = on;
+}
+
+void TextField::setAutoSize(AutoSize a)
+{
+    if (a == autoSz)
+        return;
+    changed();
+    autoSz = a;
+}
+
+qreal TextField::boxLeft() const
+{
+    if (autoSz == AutoSize::None || autoSz == AutoSize::Left || wrap)
+        return 0;
+    const qreal extra = setW - width();
+    return autoSz == AutoSize::Right ? extra : extra / 2;
+}
+
+QRectF TextField::box() const
+{
+    return QRectF(boxLeft(), 0, width(), height());
+}
+
+QPointF TextField::contentOrigin() const
+{
+    return QPointF(boxLeft() + margins.left(), margins.top());
+}
+
+qreal TextField::textWidth() const
+{
+    ensureLayout();
+    return naturalWidth + margins.left() + margins.right();
+}
+
+qreal TextField::textHeight() const
+{
+    ensureLayout();
+    return contentHeight + margins.top() + margins.bottom();
+}
+
+// ---- text
+
+void TextField::setText(const QString& text)
+{
+    changed();
+    txt = text;
+    ranges.clear();
+    clearSelection();
+}
+
+void TextField::appendText(const QString& more)
+{
+    if (more.isEmpty())
+        return;
+    changed();
+    txt += more;
+}
+
+void TextField::clear()
+{
+    setText(QString());
+}
+
+// ---- base format
+
+void TextField::setFamily(const QString& family)
+{
+    if (family == base.family)
+        return;
+    changed();
+    base.family = family;
+}
+
+void TextField::setFontSize(qreal size)
+{
+    if (same(size, base.size))
+        return;
+    changed();
+    base.size = size;
+}
+
+void TextField::setBold(bool on)
+{
+    if (on == base.bold)
+        return;
+    changed();
+    base.bold = on;
+}
+
+void TextField::setBaselineShift(qreal shift)
+{
+    if (same(shift, base.shift))
+        return;
+    changed();
+    base.shift = shift;
+}
+
+void TextField::setColour(const QColor& colour)
+{
+    if (colour == base.colour)
+        return;
+    changed();
+    base.colour = colour;
+}
+
+void TextField::setAlign(Align a)
+{
+    if (a == aln)
+        return;
+    changed();
+    aln = a;
+}
+
+void TextField::setLineHeight(qreal units)
+{
+    const LineHeight mode = units > 0 ? LineHeight::Fixed : LineHeight::Natural;
+    const qreal value = units > 0 ? units : 0;
+    if (mode == lhMode && same(value, lhValue))
+        return;
+    changed();
+    lhMode = mode;
+    lhValue = value;
+}
+
+void TextField::setLineHeightPercent(qreal percent)
+{
+    const LineHeight mode = percent > 0 ? LineHeight::Percent : LineHeight::Natural;
+    const qreal value = percent > 0 ? percent : 0;
+    if (mode == lhMode && same(value, lhValue))
+        return;
+    changed();
+    lhMode = mode;
+    lhValue = value;
+}
+
+void TextField::setIndents(qreal start, qreal end)
+{
+    if (same(start, indStart) && same(end, indEnd))
+        return;
+    changed();
+    indStart = start;
+    indEnd = end;
+}
+
+void TextField::setInnerMargins(qreal left, qreal top, qreal right, qreal bottom)
+{
+    const QMarginsF m(left, top, right, bottom);
+    if (m == margins)
+        return;
+    changed();
+    margins = m;
+}
+
+void TextField::setDirection(Qt::LayoutDirection d)
+{
+    d = d == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    if (d == dir)
+        return;
+    changed();
+    dir = d;
+}
+
+QFont TextField::font() const
+{
+    return fontOf(base);
+}
+
+QFont TextField::fontOf(const Style& s)
+{
+    QFont f = Fnt::font(s.family, s.size);
+    f.setBold(s.bold);
+    return f;
+}
+
+// ---- range formats
+
+namespace {
+
+template <typename S>
+void apply(const TextField::Format& f, S& s)
+{
+    if (f.colour)
+        s.colour = *f.colour;
+    if (f.size)
+        s.size = *f.size;
+    if (f.family)
+        s.family = *f.family;
+    if (f.bold)
+        s.bold = *f.bold;
+    if (f.shift)
+        s.shift = *f.shift;
+}
+
+} // namespace
+
+void TextField::setFormat(int start, int end, const Format& format)
+{
+    const int s = std::max(start, 0);
+    const int e = std::min(end, length());
+    if (s >= e || format.isEmpty())
+        return;
+    changed();
+    ranges.push_back({s, e, format});
+}
+
+void TextField::clearFormats()
+{
+    if (ranges.empty())
+        return;
+    changed();
+    ranges.clear();
+}
+
+TextField::Style TextField::styleAt(int index) const
+{
+    Style s = base;
+    for (const Range& r : ranges) {
+        if (r.start <= index && index < r.end)
+            apply(r.format, s);
+    }
+    return s;
+}
+
+TextField::Format TextField::formatAt(int index) const
+{
+    if (index < 0 || index >= length())
+        return {};
+    const Style s = styleAt(index);
+    Format f;
+    f.colour = s.colour;
+    f.size = s.size;
+    f.family = s.family;
+    f.bold = s.bold;
+    f.shift = s.shift;
+    return f;
+}
+
+QFont TextField::fontAt(int index) const
+{
+    if (index < 0 || index >= length())
+        return fontOf(base);
+    return fontOf(styleAt(index));
+}
+
+// ---- layout
+
+void TextField::ensureLayout() const
+{
+    if (!dirty)
+        return;
+    dirty = false;
+    buildSegments();
+    const qreal contentW = std::max<qreal>(0, setW - margins.left() - margins.right());
+    if (!wrap && autoSz != AutoSize::None) {
+        // The width follows the text: measure the lines unbounded, then lay them out again in
+        // the width they need so that alignment works inside it.
+        layoutParagraphs(WIDE);
+        layoutParagraphs(naturalWidth);
+    } else {
+        layoutParagraphs(contentW);
+    }
+    placeLines();
+}
+
+void TextField::buildSegments() const
+{
+    segs.clear();
+    const int n = length();
+    if (n == 0)
+        return;
+    std::vector<int> cuts{0, n};
+    for (const Range& r : ranges) {
+        cuts.push_back(std::clamp(r.start, 0, n));
+        cuts.push_back(std::clamp(r.end, 0, n));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const int a = cuts[i];
+        const int b = cuts[i + 1];
+        Style s = base;
+        for (const Range& r : ranges) {
+            if (r.start <= a && b <= r.end)
+                apply(r.format, s);
+        }
+        if (!segs.empty() && segs.back().style == s)
+            segs.back().end = b;
+        else
+            segs.push_back({a, b, s});
+    }
+}
+
+const TextField::Segment* TextField::segmentAt(int index) const
+{
+    auto it = std::upper_bound(segs.begin(), segs.end(), index, [](int i, const Segment& s) { return i < s.end; });
+    if (it == segs.end() || index < it->start)
+        return nullptr;
+    return &*it;
+}
+
+qreal TextField::maxSizeIn(int start, int end) const
+{
+    end = std::max(end, start + 1);
+    qreal size = 0;
+    auto it = std::upper_bound(segs.begin(), segs.end(), start, [](int i, const Segment& s) { return i < s.end; });
+    for (; it != segs.end() && it->start < end; ++it)
+        size = std::max<qreal>(size, std::max(1, qRound(it->style.size)));
+    return size > 0 ? size : std::max(1, qRound(base.size));
+}
+
+void TextField::layoutParagraphs(qreal contentW) const
+{
+    paras.clear();
+    lines.clear();
+    laidWidth = contentW;
+    naturalWidth = 0;
+    if (txt.isEmpty())
+        return;
+
+    const QFont baseFont = fontOf(base);
+    const bool rtl = dir == Qt::RightToLeft;
+    // Justified lines are laid out flush with their start and widened afterwards: the text
+    // engine's own justification spreads Arabic letters apart.
+    const bool justify = wrap && aln == Align::Justify;
+    QTextOption option;
+    option.setTextDirection(dir);
+    option.setAlignment(aln == Align::Right    ? Qt::AlignRight
+                        : aln == Align::Center ? Qt::AlignHCenter
+                        : aln == Align::Left   ? Qt::AlignLeft
+                        : rtl                  ? Qt::AlignRight
+                                               : Qt::AlignLeft);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    const qreal lineW = std::max<qreal>(contentW - indStart - indEnd, 1);
+    const qreal lineX = rtl ? indEnd : indStart;
+
+    int start = 0;
+    const int n = length();
+    while (true) {
+        const int nl = int(txt.indexOf(QLatin1Char('\n'), start));
+        const int end = nl < 0 ? n : nl;
+        Para p;
+        p.start = start;
+        p.length = end - start;
+        p.firstLine = int(lines.size());
+        const QString ptext = txt.mid(start, end - start);
+        p.layout = std::make_unique<QTextLayout>(ptext, baseFont);
+        p.layout->setCacheEnabled(true);
+        p.layout->setTextOption(option);
+
+        QList<QTextLayout::FormatRange> formats;
+        auto it = std::upper_bound(segs.begin(), segs.end(), start, [](int i, const Segment& s) { return i < s.end; });
+        for (; it != segs.end() && it->start < end; ++it) {
+            if (it->style == base)
+                continue;
+            QTextLayout::FormatRange fr;
+            fr.start = std::max(it->start, start) - start;
+            fr.length = std::min(it->end, end) - start - fr.start;
+            const QFont f = fontOf(it->style);
+            fr.format.setFont(f);
+            fr.format.setForeground(it->style.colour);
+            // The base shift moves the whole drawing; a range's own shift moves its glyphs
+            // further, in percent of its font's height.
+            if (!same(it->style.shift, base.shift)) {
+                const qreal h = QFontMetricsF(f).height();
+                if (h > 0)
+                    fr.format.setBaselineOffset((it->style.shift - base.shift) * 100 / h);
+            }
+            formats << fr;
+        }
+        p.layout->setFormats(formats);
+
+        p.layout->beginLayout();
+        while (true) {
+            QTextLine line = p.layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineW);
+            line.setPosition(QPointF(lineX, 0));
+            const qreal natural = line.naturalTextWidth();
+            naturalWidth = std::max(naturalWidth, natural + indStart + indEnd);
+            Line ln;
+            ln.para = int(paras.size());
+            ln.index = line.lineNumber();
+            const int from = line.textStart();
+            const int to = from + line.textLength();
+            ln.innerEnd = to;
+            while (ln.innerEnd > from && ptext.at(ln.innerEnd - 1).isSpace())
+                --ln.innerEnd;
+            if (justify && to < p.length && natural < lineW) {
+                int spaces = 0;
+                for (int k = from; k < ln.innerEnd; ++k)
+                    spaces += ptext.at(k).isSpace();
+                if (spaces > 0) {
+                    ln.extra = (lineW - natural) / spaces;
+                    p.justified = true;
+                }
+            }
+            lines.push_back(std::move(ln));
+        }
+        p.layout->endLayout();
+        p.lineCount = int(lines.size()) - p.firstLine;
+        paras.push_back(std::move(p));
+        if (nl < 0)
+            break;
+        start = nl + 1;
+    }
+}
+
+void TextField::placeLines() const
+{
+    contentHeight = 0;
+    qreal baseline = 0;
+    qreal prevDescent = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        Line& ln = lines[k];
+        const Para& p = paras[ln.para];
+        QTextLine line = p.layout->lineAt(ln.index);
+        const qreal ascent = line.ascent();
+        const qreal descent = line.descent();
+        if (k == 0) {
+            baseline = ascent;
+            ln.top = 0;
+        } else {
+            qreal step = prevDescent + ascent;
+            if (lhMode == LineHeight::Fixed) {
+                step = lhValue;
+            } else if (lhMode == LineHeight::Percent) {
+                const int from = p.start + line.textStart();
+                step = lhValue / 100 * maxSizeIn(from, from + line.textLength());
+            }
+            const qreal previous = baseline;
+            baseline += step;
+            // The band between two baselines is shared out in the ratio of the descent above
+            // to the ascent below: with the font's own line height that is the lines' boxes.
+            const qreal share = prevDescent + ascent > 0 ? prevDescent / (prevDescent + ascent) : 0.5;
+            const qreal boundary = previous + step * share;
+            lines[k - 1].bottom = boundary;
+            ln.top = boundary;
+        }
+        ln.baseline = baseline;
+        line.setPosition(QPointF(line.position().x(), baseline - ascent));
+        prevDescent = descent;
+    }
+    if (!lines.empty()) {
+        lines.back().bottom = baseline + prevDescent;
+        contentHeight = lines.back().bottom;
+    }
+}
+
+int TextField::paraOf(int index) const
+{
+    auto it = std::upper_bound(paras.begin(), paras.end(), index, [](int i, const Para& p) { return i < p.start; });
+    return it == paras.begin() ? -1 : int(it - paras.begin()) - 1;
+}
+
+int TextField::lineOfPara(int para, int local) const
+{
+    const Para& p = paras[para];
+    if (p.lineCount == 0)
+        return -1;
+    const QTextLine line = p.layout->lineForTextPosition(local);
+    if (!line.isValid())
+        return p.firstLine + p.lineCount - 1;
+    return p.firstLine + std::clamp(line.lineNumber(), 0, p.lineCount - 1);
+}
+
+// ---- measurement
+
+QRectF TextField::naturalBox(int lineIndex, int local) const
+{
+    const Line& ln = lines[lineIndex];
+    const Para& p = paras[ln.para];
+    QTextLayout* layout = p.layout.get();
+    const QTextLine line = layout->lineAt(ln.index);
+    int cs = local;
+    if (!layout->isValidCursorPosition(cs))
+        cs = layout->previousCursorPosition(cs);
+    const int ce = std::max(layout->nextCursorPosition(cs), cs + 1);
+    int a = cs;
+    int b = cs;
+    qreal x1 = line.cursorToX(&a, QTextLine::Leading);
+    qreal x2 = line.cursorToX(&b, QTextLine::Trailing);
+    if (same(x1, x2)) {
+        // The first character of a run in the other direction gets both edges on the run
+        // before it; its glyphs say where it is.
+        qreal lo = 0;
+        qreal hi = 0;
+        bool found = false;
+        const QList<QGlyphRun> runs = line.glyphRuns(cs, ce - cs);
+        for (const QGlyphRun& run : runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> pos = run.positions();
+            const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
+            for (qsizetype g = 0; g < glyphs.size() && g < pos.size() && g < adv.size(); ++g) {
+                const qreal l = pos[g].x();
+                const qreal r = l + adv[g].x();
+                lo = found ? std::min(lo, l) : l;
+                hi = found ? std::max(hi, r) : r;
+                found = true;
+            }
+        }
+        if (found && hi > lo) {
+            x1 = lo;
+            x2 = hi;
+        }
+    }
+    const qreal top = ln.baseline - line.ascent();
+    return QRectF(std::min(x1, x2), top, std::abs(x2 - x1), line.ascent() + line.descent());
+}
+
+void TextField::prepareSpaces(int lineIndex) const
+{
+    Line& ln = lines[lineIndex];
+    if (ln.spacesReady)
+        return;
+    ln.spacesReady = true;
+    const Para& p = paras[ln.para];
+    const int from = p.layout->lineAt(ln.index).textStart();
+    for (int k = from; k < ln.innerEnd; ++k) {
+        if (txt.at(p.start + k).isSpace())
+            ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
+    }
+    std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
+}
+
+// How far a justified line moves what lies at x as laid out: one widening for every space on
+// the side the line starts from.
+qreal TextField::justifyShift(const Line& ln, qreal x) const
+{
+    if (dir == Qt::RightToLeft) {
+        const auto right = ln.spaceMids.end() - std::upper_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x);
+        return -ln.extra * qreal(right);
+    }
+    const auto left = std::lower_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x) - ln.spaceMids.begin();
+    return ln.extra * qreal(left);
+}
+
+QRectF TextField::clusterBox(int lineIndex, int local) const
+{
+    QRectF r = naturalBox(lineIndex, local);
+    const Line& ln = lines[lineIndex];
+    if (ln.extra <= 0)
+        return r;
+    prepareSpaces(lineIndex);
+    const Para& p = paras[ln.para];
+    r.translate(justifyShift(ln, r.center().x()), 0);
+    if (local < ln.innerEnd && txt.at(p.start + local).isSpace()) {
+        // The space itself takes the width it was given.
+        if (dir == Qt::RightToLeft)
+            r.setLeft(r.left() - ln.extra);
+        else
+            r.setRight(r.right() + ln.extra);
+    }
+    return r;
+}
+
+void TextField::prepareRuns(int lineIndex) const
+{
+    Line& ln = lines[lineIndex];
+    if (ln.runsReady)
+        return;
+    ln.runsReady = true;
+    prepareSpaces(lineIndex);
+    const Para& p = paras[ln.para];
+    const QTextLine line = p.layout->lineAt(ln.index);
+    const int from = p.start + line.textStart();
+    const int to = p.start + ln.innerEnd;
+    auto it = std::upper_bound(segs.begin(), segs.end(), from, [](int i, const Segment& s) { return i < s.end; });
+    for (; it != segs.end() && it->start < to; ++it) {
+        const int a = std::max(it->start, from);
+        const int b = std::min(it->end, to);
+        if (a >= b)
+            continue;
+        // Glyph runs carry neither colour nor a range's own shift: both come from the range.
+        const qreal dy = -(it->style.shift - base.shift);
+        for (QGlyphRun run : line.glyphRuns(a - p.start, b - a)) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            QList<QPointF> pos = run.positions();
+            const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
+            for (qsizetype g = 0; g < pos.size(); ++g) {
+                const qreal w = g < adv.size() ? adv[g].x() : 0;
+                pos[g].rx() += justifyShift(ln, pos[g].x() + w / 2);
+            }
+            run.setPositions(pos);
+            ln.runs.push_back({run, it->style.colour, dy});
+        }
+    }
+}
+
+QRectF TextField::charBoundaries(int index) const
+{
+    if (index < 0 || index >= length())
+        return QRectF();
+    ensureLayout();
+    const int pi = paraOf(index);
+    if (pi < 0)
+        return QRectF();
+    const Para& p = paras[pi];
+    if (p.lineCount == 0)
+        return QRectF();
+    const int local = index - p.start;
+    QRectF r;
+    if (local >= p.length) {
+        // The paragraph break: an empty box where the paragraph's last line ends.
+        const Line& ln = lines[p.firstLine + p.lineCount - 1];
+        const QTextLine line = p.layout->lineAt(ln.index);
+        const qreal x = line.cursorToX(p.length);
+        r = QRectF(x, ln.baseline - line.ascent(), 0, line.ascent() + line.descent());
+    } else {
+        r = clusterBox(lineOfPara(pi, local), local);
+    }
+    const Segment* s = segmentAt(index);
+    const qreal shift = s ? s->style.shift : base.shift;
+    return r.translated(contentOrigin() + QPointF(0, -shift));
+}
+
+int TextField::charIndexAtPoint(const QPointF& point) const
+{
+    ensureLayout();
+    if (lines.empty())
+        return -1;
+    // Lines are found unshifted; glyphs show shifted by the base shift.
+    const QPointF c = point - contentOrigin() + QPointF(0, base.shift);
+    auto it = std::upper_bound(lines.begin(), lines.end(), c.y(), [](qreal y, const Line& l) { return y < l.bottom; });
+    if (it == lines.end() || c.y() < it->top)
+        return -1;
+    const int k = int(it - lines.begin());
+    const Para& p = paras[it->para];
+    const QTextLine line = p.layout->lineAt(it->index);
+    const int from = line.textStart();
+    const int to = from + line.textLength();
+    qreal left = 0;
+    qreal right = 0;
+    bool any = false;
+    int nearest = -1;
+    qreal nearestDist = 0;
+    for (int pos = from; pos < to;) {
+        const QRectF b = clusterBox(k, pos);
+        if (b.width() > 0) {
+            if (c.x() >= b.left() && c.x() < b.right())
+                return p.start + pos;
+            left = any ? std::min(left, b.left()) : b.left();
+            right = any ? std::max(right, b.right()) : b.right();
+            any = true;
+            const qreal d = c.x() < b.left() ? b.left() - c.x() : c.x() - b.right();
+            if (nearest < 0 || d < nearestDist) {
+                nearest = pos;
+                nearestDist = d;
+            }
+        }
+        const int next = p.layout->nextCursorPosition(pos);
+        pos = next > pos ? next : pos + 1;
+    }
+    if (!any || c.x() < left || c.x() >= right)
+        return -1;
+    return p.start + nearest;
+}
+
+int TextField::lineCount() const
+{
+    ensureLayout();
+    return int(lines.size());
+}
+
+int TextField::lineIndexOfChar(int index) const
+{
+    if (index < 0 || index >= length())
+        return -1;
+    ensureLayout();
+    const int pi = paraOf(index);
+    if (pi < 0)
+        return -1;
+    const Para& p = paras[pi];
+    const int local = index - p.start;
+    if (local >= p.length)
+        return p.lineCount > 0 ? p.firstLine + p.lineCount - 1 : -1;
+    return lineOfPara(pi, local);
+}
+
+QRectF TextField::lineRect(int lineIndex) const
+{
+    ensureLayout();
+    if (lineIndex < 0 || lineIndex >= int(lines.size()))
+        return QRectF();
+    const Line& ln = lines[lineIndex];
+    const Para& p = paras[ln.para];
+    const QTextLine line = p.layout->lineAt(ln.index);
+    const int from = line.textStart();
+    qreal left = 0;
+    qreal right = 0;
+    bool any = false;
+    for (int pos = from; pos < ln.innerEnd;) {
+        const QRectF b = clusterBox(lineIndex, pos);
+        left = any ? std::min(left, b.left()) : b.left();
+        right = any ? std::max(right, b.right()) : b.right();
+        any = true;
+        const int next = p.layout->nextCursorPosition(pos);
+        pos = next > pos ? next : pos + 1;
+    }
+    if (!any) // an empty line: where it starts
+        left = right = line.cursorToX(from);
+    return QRectF(left, ln.top, right - left, ln.bottom - ln.top).translated(contentOrigin() + QPointF(0, -base.shift));
+}
+
+// ---- selection
+
+void TextField::setSelectable(bool on)
+{
+    if (on == sel)
+        return;
+    sel = on;
+    if (!on)
+        clearSelection();
+}
+
+void TextField::select(int start, int end)
+{
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, 0, length());
+    if (start >= end) {
+        clearSelection();
+        return;
+    }
+    if (start == selStart && end == selEnd)
+        return;
+    selStart = start;
+    selEnd = end;
+    update();
+    emit selectionChanged();
+}
+
+bool TextField::selectWordAt(int index)
+{
+    if (index < 0 || index >= length())
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, txt);
+    finder.setPosition(index);
+    int start = finder.isAtBoundary() ? index : int(finder.toPreviousBoundary());
+    finder.setPosition(index);
+    int end = int(finder.toNextBoundary());
+    if (start < 0)
+        start = 0;
+    if (end <= index || end > length())
+        end = length();
+    select(start, end);
+    return true;
+}
+
+void TextField::clearSelection()
+{
+    if (selStart < 0)
+        return;
+    selStart = -1;
+    selEnd = -1;
+    update();
+    emit selectionChanged();
+}
+
+void TextField::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!sel || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const int index = charIndexAtPoint(event->pos());
+    if (index < 0) {
+        event->ignore();
+        return;
+    }
+    selectWordAt(index);
+    event->accept();
+    emit doubleClicked(index);
+}
+
+// ---- painting
+
+QRectF TextField::boundingRect() const
+{
+    const QRectF b = box();
+    if (autoSz == AutoSize::None)
+        return b;
+    // Unclipped glyphs may reach past the line boxes (marks, tails) and shifted text past the
+    // box; leave room for both.
+    qreal size = base.size;
+    qreal up = std::max<qreal>(0, base.shift);
+    qreal down = std::max<qreal>(0, -base.shift);
+    for (const Segment& s : segs) {
+        size = std::max(size, s.style.size);
+        up = std::max(up, s.style.shift);
+        down = std::max(down, -s.style.shift);
+    }
+    const qreal pad = std::max<qreal>(1, size / 4);
+    return b.adjusted(-pad, -pad - up, pad, pad + down);
+}
+
+QPainterPath TextField::shape() const
+{
+    QPainterPath path;
+    path.addRect(box());
+    return path;
+}
+
+void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    ensureLayout();
+    if (paras.empty())
+        return;
+    painter->save();
+    if (autoSz == AutoSize::None)
+        painter->setClipRect(box(), Qt::IntersectClip);
+    const QRectF exposed = option ? option->exposedRect : boundingRect();
+    // Glyphs may reach past their line's band when lines are set tighter than the font.
+    qreal reach = base.size;
+    for (const Segment& s : segs)
+        reach = std::max(reach, s.style.size);
+    const QRectF near = exposed.adjusted(0, -reach, 0, reach);
+    if (selStart >= 0) {
+        QPainterPath marked;
+        marked.setFillRule(Qt::WindingFill);
+        for (int i = selStart; i < selEnd; ++i) {
+            const QRectF r = charBoundaries(i);
+            if (r.width() > 0 && r.intersects(exposed))
+                marked.addRect(r);
+        }
+        painter->fillPath(marked, SELECTION);
+    }
+    painter->setPen(base.colour);
+    const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
+    for (const Para& p : paras) {
+        if (!p.justified) {
+            p.layout->draw(painter, origin, {}, exposed);
+            continue;
+        }
+        for (int k = p.firstLine; k < p.firstLine + p.lineCount; ++k) {
+            const Line& ln = lines[k];
+            if (ln.bottom + origin.y() < near.top() || ln.top + origin.y() > near.bottom())
+                continue;
+            if (ln.extra <= 0) {
+                painter->setPen(base.colour);
+                p.layout->lineAt(ln.index).draw(painter, origin);
+                continue;
+            }
+            prepareRuns(k);
+            for (const Run& r : ln.runs) {
+                painter->setPen(r.colour);
+                painter->drawGlyphRun(origin + QPointF(0, r.dy), r.glyphs);
+            }
+        }
+    }
+    painter->restore();
+}
