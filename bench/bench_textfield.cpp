@@ -89,6 +89,7 @@ int main(int argc, char** argv)
     std::vector<double> layout;
     std::vector<double> paint;
     std::vector<double> hits;
+    std::vector<double> window;
     QImage image(600, int(f.height()) + 40, QImage::Format_ARGB32_Premultiplied);
     for (int r = 0; r < runs; ++r) {
         t.restart();
@@ -103,6 +104,11 @@ int main(int argc, char** argv)
         t.restart();
         f.paint(&p, &option, nullptr);
         paint.push_back(t.nsecsElapsed() / 1e6);
+        // A repaint of what a screen shows while the text scrolls: 1,000 units of it.
+        option.exposedRect = QRectF(0, 2000, 600, 1000);
+        t.restart();
+        f.paint(&p, &option, nullptr);
+        window.push_back(t.nsecsElapsed() / 1e6);
         p.end();
 
         t.restart();
@@ -119,7 +125,8 @@ int main(int argc, char** argv)
     std::printf("first composition and layout (font loading): %.2f ms\n", first);
     std::printf("composition and layout: median %.2f ms, min %.2f ms, max %.2f ms (%d runs)\n", median(layout),
                 *std::min_element(layout.begin(), layout.end()), *std::max_element(layout.begin(), layout.end()), runs);
-    std::printf("first paint after layout: median %.2f ms\n", median(paint));
+    std::printf("first paint after layout, whole text: median %.2f ms\n", median(paint));
+    std::printf("repaint of a 1000-unit window: median %.2f ms\n", median(window));
     std::printf("bounds and hit test of one character: median %.3f ms\n", median(hits));
     return 0;
 }
