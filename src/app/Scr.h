@@ -1,19 +1,51 @@
 #pragma once
-#include <QGraphicsObject>
+#include "Clip.h"
+#include <QList>
 #include <QString>
+#include <functional>
 
-// What every screen offers the app: its id, its back operation and the entry points that
-// services and controls call through the current screen.
-class Scr : public QGraphicsObject {
+class Prt;
+
+// A screen: built by the factory from its id, added to the app root as its one screen, and
+// thrown away when the user moves on. When added it hides, loads its text table and then the
+// data it needs (each step skipped when the data store holds it already), hides the loading
+// cover, shows itself, and initialises and activates its parts. When removed it deactivates
+// them while it is still the current screen.
+class Scr : public Clip {
     Q_OBJECT
 public:
-    explicit Scr(QGraphicsItem* parent = nullptr) : QGraphicsObject(parent) {}
+    explicit Scr(QGraphicsItem* parent = nullptr);
     QString name;
+
+    // A data file to have before showing: a test of whether it is held, and its load.
+    struct Need {
+        std::function<bool()> present;
+        std::function<void()> load;
+    };
 
     virtual void hardBck() {}
     virtual void update(bool withBody = true) { Q_UNUSED(withBody); }
     virtual void updateNews() {}
 
-    QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    // The life cycle, driven by the app root.
+    void added();
+    void removed();
+    bool isBorn() const { return born; }
+
+signals:
+    void shown();
+
+protected:
+    virtual void opening() {}                 // at once when added, before any loading
+    virtual QList<Need> needs() { return {}; } // after the text table, in order
+    virtual void setData() {}                 // prepares the data, just before it shows
+    virtual QList<Prt*> parts() { return {}; } // initialised and activated in this order
+    virtual void activated() {}               // once every part listens
+    virtual void closing() {}                 // on removal, after the parts are deactivated
+
+private:
+    void step(int i, QList<Need> chain);
+    void birth();
+    bool born = false;
+    bool gone = false;
 };

@@ -6,6 +6,8 @@ class Hlp {
 public:
     static inline const QString HLP_ERROR_STORAGE = QStringLiteral("errStorage");
     static QString thsPge;
+    // Shows the help page of that label in place of the current screen; nothing is popped.
+    static void show(const QString& label);
 
     // Tips: each label followed by "|".
     static QString txt;

@@ -1,6 +1,7 @@
 #include "Cfg.h"
 #include <QDBusConnection>
-#include <QMediaFormat>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QSysInfo>
 
 namespace {
@@ -54,12 +55,14 @@ bool Cfg::nativePlayerSupported()
     const QString e = qEnvironmentVariable("QURANVELUN_NATIVE_PLAYER");
     if (!e.isEmpty())
         return e == QLatin1String("1") || e == QLatin1String("true");
-    // The native player plays MP3 through the media backend and publishes its lock-screen
-    // details and remote commands on the session bus; it is supported only with both.
-    const QMediaFormat mp3(QMediaFormat::MP3);
-    if (!mp3.isSupported(QMediaFormat::Decode))
+    // The native player publishes its lock-screen details and remote commands on the session
+    // bus and plays through a media backend; it is supported only with both. The backend is
+    // looked for among the installed media plugins, which costs far less than loading one.
+    if (!QDBusConnection::sessionBus().isConnected())
         return false;
-    return QDBusConnection::sessionBus().isConnected();
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia"));
+    return !plugins.entryList({QStringLiteral("*.so"), QStringLiteral("*.dll"), QStringLiteral("*.dylib")}, QDir::Files)
+                .isEmpty();
 }
 
 void Cfg::setSite(const QString& v) { siteSet = v; }

@@ -8,9 +8,14 @@ Stage* theStage = nullptr;
 
 Stage::Stage(QObject* parent) : QGraphicsScene(0, 0, W, H, parent)
 {
-    if (!theStage)
-        theStage = this;
+    theStage = this;
     setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+Stage::~Stage()
+{
+    if (theStage == this)
+        theStage = nullptr;
 }
 
 Stage* Stage::i() { return theStage; }

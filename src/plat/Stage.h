@@ -11,6 +11,7 @@ public:
     static constexpr qreal W = 600;
     static constexpr qreal H = 1000;
     explicit Stage(QObject* parent = nullptr);
+    ~Stage() override;
     static Stage* i(); // the app's stage, once made
 
 signals:

@@ -7,9 +7,9 @@
 #include <QVariant>
 #include <functional>
 
-class QPropertyAnimation;
-class QSequentialAnimationGroup;
-class QParallelAnimationGroup;
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 
 // Plays Qt animations on the app's clock: Qt computes the values and easing, the frame tick
 // sets each animation's time from Clock, and its end lands exactly on its due time. On the

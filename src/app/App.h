@@ -1,0 +1,35 @@
+#pragma once
+#include "Clip.h"
+#include <functional>
+
+class Loading;
+class Scr;
+
+// The app root: laid out in the 600 x 1000 design space, holding two fixed children (its
+// background and the loading cover) and then the one current screen.
+class App : public Clip {
+    Q_OBJECT
+public:
+    App();
+    static App* i;
+    static inline bool isActive = true;
+
+    Clip* lay = nullptr;
+    Loading* loading = nullptr;
+
+    void init();
+    void addPge(Scr* s);
+    void remPge(Scr* s);
+    void exit();
+    void sizFul();
+    void sizSml();
+
+    // What the app writes when it goes to the background or quits.
+    static void saveAll();
+    // The app's life cycle: leaving the foreground saves, coming back marks it active.
+    static void onState(Qt::ApplicationState s);
+    // How the app ends; tests replace it.
+    static inline std::function<void()> quit;
+    // The back key, and Backspace while no text input has the focus.
+    static void onBack();
+};

@@ -1,0 +1,98 @@
+#include "Main.h"
+#include "App.h"
+#include "Dta.h"
+#include "Ops.h"
+#include "Stage.h"
+#include "Upd.h"
+#include "_maskInv/MaskInv.h"
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+Main* Main::i = nullptr;
+
+Main::Main()
+{
+    i = this;
+    stage = new Stage(this);
+    setScene(stage);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setBackgroundBrush(Qt::black);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    setWindowTitle(QStringLiteral("quranvelun"));
+    qApp->installEventFilter(this);
+}
+
+Main::~Main()
+{
+    qApp->removeEventFilter(this);
+    if (i == this)
+        i = nullptr;
+}
+
+void Main::updDta() { Upd::updDta(); }
+
+void Main::start()
+{
+    updDta();
+    Dta::loadStart();
+    Ops::setOp();
+    w = width();
+    h = height();
+    fit();
+    maskInv = new MaskInv();
+    app = new App();
+    stage->addItem(app);
+    stage->addItem(maskInv);
+    maskInv->setZValue(10);
+    maskInv->init();
+    app->init();
+}
+
+void Main::fit()
+{
+    w = std::max(1, width());
+    h = std::max(1, height());
+    setSceneRect(0, 0, Stage::W, Stage::H);
+    resetTransform();
+    scale(w / Stage::W, h / Stage::H);
+}
+
+void Main::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    fit();
+}
+
+namespace {
+bool typingHasFocus(const QGraphicsView* view)
+{
+    const QWidget* f = QApplication::focusWidget();
+    if (f && (qobject_cast<const QLineEdit*>(f) || qobject_cast<const QTextEdit*>(f)
+              || qobject_cast<const QPlainTextEdit*>(f) || qobject_cast<const QAbstractSpinBox*>(f)))
+        return true;
+    const QGraphicsItem* item = view->scene() ? view->scene()->focusItem() : nullptr;
+    return item && (item->flags() & QGraphicsItem::ItemAcceptsInputMethod);
+}
+}
+
+bool Main::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && Ops::op != Ops::IOS) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Back || (key == Qt::Key_Backspace && !typingHasFocus(this))) {
+            e->accept();
+            App::onBack();
+            return true;
+        }
+    }
+    return QGraphicsView::eventFilter(o, e);
+}

@@ -1,0 +1,67 @@
+#include "Scr.h"
+#include "App.h"
+#include "Dta.h"
+#include "Prt.h"
+#include "Timer.h"
+#include "_loading/Loading.h"
+
+Scr::Scr(QGraphicsItem* parent) : Clip(parent) {}
+
+void Scr::added()
+{
+    setVisible(false);
+    opening();
+    QList<Need> chain;
+    const QString id = name;
+    chain.append(Need{[id] { return Dta::has(Dta::pge.value(id)); },
+                      [id] { Dta::pge[id] = Dta::readXml(QStringLiteral("pge/") + id + QStringLiteral("/txt.xml")); }});
+    chain.append(needs());
+    step(0, chain);
+}
+
+void Scr::step(int i, QList<Need> chain)
+{
+    // Whatever is held goes on at once; each load completes later and starts the next step.
+    while (i < chain.size() && (!chain[i].present || chain[i].present()))
+        ++i;
+    if (i >= chain.size()) {
+        birth();
+        return;
+    }
+    Timer::singleShot(0, this, [this, i, chain] {
+        if (gone)
+            return;
+        if (chain[i].load)
+            chain[i].load();
+        step(i + 1, chain);
+    });
+}
+
+void Scr::birth()
+{
+    if (gone)
+        return;
+    setData();
+    if (App::i && App::i->loading)
+        App::i->loading->hide();
+    setVisible(true);
+    born = true;
+    const QList<Prt*> ps = parts();
+    for (Prt* p : ps)
+        p->init();
+    for (Prt* p : ps)
+        p->activate();
+    activated();
+    emit shown();
+}
+
+void Scr::removed()
+{
+    if (gone)
+        return;
+    gone = true;
+    if (born)
+        for (Prt* p : parts())
+            p->deactivate();
+    closing();
+}

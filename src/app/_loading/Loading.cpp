@@ -1,0 +1,33 @@
+#include "Loading.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Stn.h"
+#include "TextField.h"
+
+Loading::Loading(QGraphicsItem* parent) : Clip(parent)
+{
+    setBox(QRectF(0, 0, 600, 1000));
+    for (const QString& lng : {Lng::FA, Lng::EN}) {
+        const int f = addFrame(lng, QStringLiteral("loading"));
+        auto* t = new TextField();
+        t->setWidth(600);
+        t->setPos(0, 460);
+        const QString keep = Stn::lng;
+        Stn::lng = lng;
+        Fnt::setFont(t, Fnt::TIMES, 55, 0, Col::Siah_M, Aln::C);
+        Stn::lng = keep;
+        t->setText(QStringLiteral("Loading..."));
+        addToFrame(f, t);
+    }
+    gotoAndStop(1);
+}
+
+void Loading::show()
+{
+    gotoAndStop(Stn::lng);
+    setVisible(true);
+}
+
+void Loading::hide() { setVisible(false); }

@@ -1,0 +1,34 @@
+#include "StandIn.h"
+#include "Aln.h"
+#include "Btn.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Mov.h"
+#include "Stn.h"
+#include "TextField.h"
+
+StandIn::StandIn()
+{
+    ttl = new TextField(this);
+    ttl->setWidth(560);
+    ttl->setPos(20, 40);
+    bBck = new Btn(this);
+    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
+    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
+    bBck->onAct = [] { Mov::bck(); };
+}
+
+void StandIn::setData()
+{
+    const bool fa = Stn::lng == Lng::FA;
+    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 46 : 44, 0, Col::Zersh_M, Aln::C);
+    ttl->setText(Dta::get(name, {QStringLiteral("ttl")}));
+    bBck->gotoAndStop(Stn::lng);
+    bBck->setPos(fa ? 530 : 70, 930);
+}
+
+QList<Prt*> StandIn::parts() { return {bBck}; }
+
+void StandIn::hardBck() { bBck->doBtn(); }

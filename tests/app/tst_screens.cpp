@@ -1,0 +1,328 @@
+#include "App.h"
+#include "Bck.h"
+#include "Btn.h"
+#include "Clock.h"
+#include "Dta.h"
+#include "Ext.h"
+#include "Fav.h"
+#include "Hlp.h"
+#include "Main.h"
+#include "Mov.h"
+#include "Prt.h"
+#include "Pth.h"
+#include "Scr.h"
+#include "Sel.h"
+#include "Stn.h"
+#include "TestApp.h"
+#include "_loading/Loading.h"
+#include "hme/Hme.h"
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+// A screen that writes down its life cycle.
+class LogPart : public Prt {
+public:
+    LogPart(QStringList* log, QString n, QGraphicsItem* parent) : Prt(parent), log(log), n(std::move(n)) {}
+    void init() override { *log << "init " + n; }
+    void activate() override { *log << "activate " + n; }
+    void deactivate() override { *log << "deactivate " + n; }
+    QStringList* log;
+    QString n;
+};
+
+class LogScr : public Scr {
+public:
+    explicit LogScr(QStringList* log) : log(log)
+    {
+        hdr = new LogPart(log, "hdr", this);
+        ftr = new LogPart(log, "ftr", this);
+        name = "favLst";
+    }
+    QStringList* log;
+    LogPart* hdr;
+    LogPart* ftr;
+    bool heldFile = false;
+
+protected:
+    void opening() override { *log << "opening"; }
+    QList<Need> needs() override
+    {
+        return {Need{[this] { return heldFile; },
+                     [this] {
+                         *log << QString("load file, table held: %1").arg(Dta::has(Dta::pge.value(name)));
+                         heldFile = true;
+                     }}};
+    }
+    void setData() override { *log << QString("setData, visible: %1").arg(isVisible()); }
+    QList<Prt*> parts() override { return {hdr, ftr}; }
+    void activated() override { *log << QString("activated, visible: %1").arg(isVisible()); }
+    void closing() override { *log << "closing, current: " + Pth::thsPge()->name; }
+};
+}
+
+class TstScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnHome()
+    {
+        TestApp app;
+        QCOMPARE(TestApp::curId(), QString("hme"));
+        QCOMPARE(TestApp::history(), QStringList({"hme"}));
+        QVERIFY(TestApp::cur()->isVisible());
+        QVERIFY(!App::i->loading->isVisible());
+        QVERIFY(App::i->isVisible());
+    }
+
+    void forwardAndBack()
+    {
+        TestApp app;
+        for (const char* id : {"sel1", "verNum", "shw"})
+            Mov::fwd(id);
+        TestApp::run();
+        QCOMPARE(TestApp::history(), QStringList({"hme", "sel1", "verNum", "shw"}));
+        Mov::bck();
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("verNum"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "sel1", "verNum"}));
+    }
+
+    void followedReferenceAndBack()
+    {
+        TestApp app;
+        Mov::fwd("shw");
+        Mov::fwd("shw");
+        TestApp::run();
+        QCOMPARE(TestApp::history(), QStringList({"hme", "shw", "shw"}));
+        Mov::bck();
+        TestApp::run();
+        QCOMPARE(TestApp::history(), QStringList({"hme", "shw"}));
+        QCOMPARE(Bck::lstRem, QString("shw"));
+    }
+
+    void fixedBackTargets_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("juz pad") << QStringList{"sel1", "jozNum"} << "sel1" << QStringList{"hme", "sel1"};
+        QTest::newRow("page pad") << QStringList{"sel1", "pgeNum"} << "sel1" << QStringList{"hme", "sel1"};
+        QTest::newRow("about") << QStringList{"stn", "abt"} << "hme" << QStringList{"hme"};
+        QTest::newRow("news") << QStringList{"nws"} << "hme" << QStringList{"hme"};
+        QTest::newRow("chapter list") << QStringList{"sel1"} << "hme" << QStringList{"hme"};
+        QTest::newRow("key words") << QStringList{"wrdLst"} << "hme" << QStringList{"hme"};
+        QTest::newRow("smart results skip arabic results")
+            << QStringList{"shw", "serWrd", "serShw", "shw", "serShwInt"} << "serShwInt" << QStringList{"hme", "shw", "serWrd", "shw"};
+    }
+    void fixedBackTargets()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, target);
+        QFETCH(QStringList, after);
+        TestApp app;
+        for (const QString& id : path)
+            Mov::fwd(id);
+        TestApp::run();
+        Mov::bck();
+        TestApp::run();
+        QCOMPARE(TestApp::history(), after);
+        QCOMPARE(TestApp::curId(), after.last());
+    }
+
+    void helpMoves()
+    {
+        TestApp app;
+        Mov::fwd("stn");
+        Mov::hlp();
+        TestApp::run();
+        QCOMPARE(TestApp::history(), QStringList({"hme", "stn", "hlp"}));
+        QCOMPARE(Hlp::thsPge, QString("stn"));
+        Mov::bck();
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("stn"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "stn"}));
+
+        Mov::fwd("shw");
+        Hlp::show(Hlp::HLP_ERROR_STORAGE);
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("hlp"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "stn", "shw", "hlp"}));
+        QCOMPARE(Hlp::thsPge, QString("errStorage"));
+    }
+
+    void homeEmptiesTheHistoryAndReopenKeepsIt()
+    {
+        TestApp app;
+        for (const char* id : {"sel1", "verNum", "shw", "stn"})
+            Mov::fwd(id);
+        Scr* before = TestApp::cur();
+        Mov::reopen();
+        TestApp::run();
+        QVERIFY(TestApp::cur() != before);
+        QCOMPARE(TestApp::history(), QStringList({"hme", "sel1", "verNum", "shw", "stn"}));
+        Mov::fwd("hme");
+        TestApp::run();
+        QCOMPARE(TestApp::history(), QStringList({"hme"}));
+    }
+
+    void unknownIdsChangeNothing()
+    {
+        TestApp app;
+        Mov::fwd("sel1");
+        TestApp::run();
+        Scr* before = TestApp::cur();
+        Mov::fwd("nowhere");
+        QCOMPARE(TestApp::cur(), before);
+        QCOMPARE(TestApp::history(), QStringList({"hme", "sel1"}));
+        Bck::setHistory({"sel1"}); // nothing before it
+        Mov::fwd("stn");
+        Bck::setHistory({"stn"});
+        before = TestApp::cur();
+        Mov::bck();
+        QCOMPARE(TestApp::cur(), before);
+        QCOMPARE(TestApp::history(), QStringList({"stn"}));
+    }
+
+    void lifeCycleOrder()
+    {
+        TestApp app;
+        QStringList log;
+        auto* s = new LogScr(&log);
+        Dta::pge.remove("favLst");
+        App::i->remPge(TestApp::cur());
+        QVERIFY(App::i->loading->isVisible());
+        App::i->addPge(s);
+        QCOMPARE(log, QStringList({"opening"})); // the table and the file come later
+        QVERIFY(!s->isVisible());
+        TestApp::run();
+        QCOMPARE(log, QStringList({"opening", "load file, table held: 1", "setData, visible: 0", "init hdr", "init ftr",
+                                   "activate hdr", "activate ftr", "activated, visible: 1"}));
+        QVERIFY(!App::i->loading->isVisible());
+        log.clear();
+        Mov::fwd("stn");
+        QCOMPARE(log, QStringList({"deactivate hdr", "deactivate ftr", "closing, current: favLst"}));
+    }
+
+    void heldDataShowsWithinTheMove()
+    {
+        TestApp app;
+        Mov::fwd("stn");
+        TestApp::run(); // its table is held from now on
+        Mov::fwd("sel1");
+        TestApp::run();
+        Mov::fwd("stn");
+        QVERIFY(TestApp::cur()->isBorn());
+        QVERIFY(TestApp::cur()->isVisible());
+        QVERIFY(!App::i->loading->isVisible());
+    }
+
+    void lastPositionNamesTheCurrentScreen()
+    {
+        TestApp app;
+        Mov::fwd("shw");
+        TestApp::run();
+        Sel::chpNum = 18;
+        Sel::verNum = 10;
+        QCOMPARE(Ext::getExtDta(), QStringList({"shw", "18", "10"}));
+    }
+
+    void backgroundAndQuitSave()
+    {
+        TestApp app;
+        Mov::fwd("shw");
+        TestApp::run();
+        Sel::chpNum = 18;
+        Sel::verNum = 10;
+        Fav::add("2:255");
+        Stn::lng = "en";
+        App::onState(Qt::ApplicationSuspended);
+        QVERIFY(!App::isActive);
+        QCOMPARE(app.env.storageFile("ZB6_0/fav.txt"), QByteArray("2:255"));
+        QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("shw,18,10"));
+        QVERIFY(app.env.storageFile("ZB73/fil/stn.txt").startsWith("en,"));
+        App::onState(Qt::ApplicationActive);
+        QVERIFY(App::isActive);
+
+        Fav::add("1:1");
+        Mov::fwd("hme");
+        TestApp::run();
+        TestApp::cur()->hardBck(); // the exit notice
+        QCOMPARE(app.quits, 0);
+        TestApp::cur()->hardBck(); // quits, saving first
+        QCOMPARE(app.quits, 1);
+        QCOMPARE(app.env.storageFile("ZB6_0/fav.txt"), QByteArray("2:255,1:1"));
+    }
+
+    void exitNoticeHidesItself()
+    {
+        TestApp app;
+        auto* home = static_cast<hme::Hme*>(TestApp::cur());
+        home->hardBck();
+        QVERIFY(home->exitShowing());
+        TestApp::run(1600);
+        QVERIFY(!home->exitShowing());
+        home->hardBck();
+        QCOMPARE(app.quits, 0);
+    }
+
+    void backKeys()
+    {
+        TestApp app;
+        Mov::fwd("sel1");
+        Mov::fwd("stn");
+        TestApp::run();
+        QTest::keyClick(app.main->viewport(), Qt::Key_Backspace);
+        TestApp::run(300); // the back button's press, then the move
+        QCOMPARE(TestApp::curId(), QString("sel1"));
+        // Typing in a text field is not a back press.
+        QLineEdit edit(app.main);
+        edit.show();
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        TestApp::run(300);
+        QCOMPARE(TestApp::curId(), QString("sel1"));
+        edit.hide();
+        QTest::keyClick(app.main->viewport(), Qt::Key_Back);
+        TestApp::run(300);
+        QCOMPARE(TestApp::curId(), QString("hme"));
+    }
+
+    void smallSize()
+    {
+        TestApp app("fa", false);
+        app.env.putStorage("ZB73/fil/stn.txt", "fa,1,Yes,false,Off,S3,50,Taf,arfa,false,0,Yes");
+        app.start();
+        QCOMPARE(App::i->scaleY(), 0.8);
+        QCOMPARE(App::i->y(), 100.0);
+        QVERIFY(!Stn::fulSiz);
+        App::i->sizFul();
+        QCOMPARE(App::i->scaleY(), 1.0);
+        QCOMPARE(App::i->y(), 0.0);
+        QVERIFY(Stn::fulSiz);
+    }
+
+    void windowStretchesTheDesignSpace()
+    {
+        TestApp app;
+        app.main->resize(300, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(Main::w, 300);
+        QCOMPARE(Main::h, 700);
+        const QTransform t = app.main->transform();
+        QCOMPARE(t.m11(), 0.5);
+        QCOMPARE(t.m22(), 0.7);
+    }
+
+    void stillsOfTheStartScreen()
+    {
+        for (const char* lng : {"fa", "en"}) {
+            TestApp app(lng);
+            const QString path = QString(QV_BINARY_DIR "/shots/start_%1.png").arg(lng);
+            QVERIFY(app.shot(path));
+            QVERIFY(QFileInfo(path).size() > 1000);
+        }
+    }
+};
+
+QTEST_MAIN(TstScreens)
+#include "tst_screens.moc"

@@ -1,0 +1,93 @@
+#include "TestApp.h"
+#include "App.h"
+#include "Bck.h"
+#include "Clock.h"
+#include "Main.h"
+#include "Pth.h"
+#include "Scr.h"
+#include "Stn.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+TestApp::TestApp(const QString& lng, bool startNow)
+{
+    Clock::setManual(true);
+    // The committed screen tables serve as the shipped ones.
+    QDirIterator it(QStringLiteral(QV_SOURCE_DIR "/dta/pge"), {QStringLiteral("txt.xml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = QDir(QStringLiteral(QV_SOURCE_DIR "/dta")).relativeFilePath(f);
+        QFile in(f);
+        if (in.open(QIODevice::ReadOnly))
+            env.putData(rel, in.readAll());
+    }
+    env.putStorage(QStringLiteral("ZB73/fil/stn.txt"),
+                   (lng + QStringLiteral(",1,Yes,false,Off,S3,50,Taf,arfa,true,0,Yes")).toUtf8());
+    App::quit = [this] { ++quits; };
+    if (startNow)
+        start();
+}
+
+void TestApp::start()
+{
+    main = new Main();
+    main->resize(600, 1000);
+    main->show();
+    main->start();
+    run();
+}
+
+TestApp::~TestApp()
+{
+    delete main;
+    Pth::app = nullptr;
+    App::i = nullptr;
+    App::quit = nullptr;
+    QCoreApplication::processEvents();
+    Clock::setManual(false);
+}
+
+void TestApp::run(int ms)
+{
+    Clock::advance(ms);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::advance(0);
+}
+
+Scr* TestApp::cur() { return Pth::thsPge(); }
+
+QString TestApp::curId()
+{
+    Scr* s = cur();
+    return s ? s->name : QString();
+}
+
+QStringList TestApp::history() { return Bck::lst; }
+
+bool TestApp::shot(const QString& path) const
+{
+    if (!main || !main->scene())
+        return false;
+    QImage img(600, 1000, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    main->scene()->render(&p, QRectF(0, 0, 600, 1000), QRectF(0, 0, 600, 1000));
+    p.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return img.save(path);
+}
+
+void TestApp::ship(const QString& name) const
+{
+    QFile in(QStringLiteral(QV_SOURCE_DIR "/dta/") + name);
+    if (in.open(QIODevice::ReadOnly))
+        env.putData(name, in.readAll());
+}
