@@ -35,7 +35,8 @@ int child(int argc, char** argv, bool bare)
         QLabel l(QStringLiteral("Quran"));
         l.resize(480, 800);
         l.show();
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [&l] {
+            l.repaint();
             std::printf("shown\n");
             std::fflush(stdout);
             QCoreApplication::quit();
@@ -47,6 +48,7 @@ int child(int argc, char** argv, bool bare)
     m.show();
     m.start();
     auto report = [&] {
+        m.viewport()->repaint(); // shown means drawn
         std::printf("shown\n");
         std::fflush(stdout);
         std::printf("rss %ld\n", rssKb());
@@ -121,7 +123,7 @@ int main(int argc, char** argv)
     qputenv("QURANVELUN_DOCUMENTS", (store.path() + QStringLiteral("/docs")).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = 5;
+    const int rounds = 11;
     QList<double> app, bare;
     QString rss, move;
     for (int i = 0; i < rounds; ++i) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -29,24 +30,82 @@ const QStringList& fallbackOrder(const QString& face)
 
 } // namespace
 
+namespace {
+// Registering a face costs a few milliseconds, so each is registered when a text first draws
+// with it, and all the others half a second after the app's first text, once the first screen
+// has been drawn.
+struct Face {
+    QString name;
+    QStringList regular;
+    QStringList bold;
+    bool regularDone = false;
+    bool boldDone = false;
+};
+
+QList<Face>& faces()
+{
+    static QList<Face> f{
+        {TITR_FACE, {QStringLiteral("titr.ttf")}, {}},
+        {NAZLI_FACE, {QStringLiteral("nazli.ttf")}, {QStringLiteral("nazlib.ttf")}},
+        {AMIRI_FACE, {QStringLiteral("Amiri-Regular.ttf")}, {QStringLiteral("Amiri-Bold.ttf")}},
+        {NOTO_FACE, {QStringLiteral("NotoSans-Medium.ttf"), QStringLiteral("NotoSans-Regular.ttf")},
+         {QStringLiteral("NotoSans-Bold.ttf")}},
+        {SERIF_FACE, {QStringLiteral("LiberationSerif-Regular.ttf")}, {QStringLiteral("LiberationSerif-Bold.ttf")}},
+    };
+    return f;
+}
+
+bool registerFiles(const QStringList& files)
+{
+    const QDir dir(QStringLiteral(":/fonts"));
+    for (const QString& f : files) {
+        if (!dir.exists(f))
+            continue; // a face has one of its alternatives bundled
+        if (QFontDatabase::addApplicationFont(dir.filePath(f)) < 0)
+            return false;
+        return true;
+    }
+    return files.isEmpty();
+}
+
+bool ensureFace(const QString& name, bool bold)
+{
+    bool ok = true;
+    for (Face& f : faces()) {
+        if (f.name != name)
+            continue;
+        if (!f.regularDone) {
+            f.regularDone = true;
+            ok = registerFiles(f.regular) && ok;
+        }
+        if (bold && !f.boldDone) {
+            f.boldDone = true;
+            ok = registerFiles(f.bold) && ok;
+        }
+    }
+    return ok;
+}
+} // namespace
+
 bool Fnt::load()
 {
     static bool done = false;
-    static bool ok = false;
     if (done)
-        return ok;
+        return true;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
     done = true;
-    ok = true;
-    const QDir dir(QStringLiteral(":/fonts"));
-    const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
-        ok = false;
-    for (const QString& f : files) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(f)) < 0)
-            ok = false;
-    }
+    QTimer::singleShot(500, QCoreApplication::instance(), [] { loadAll(); });
+    return true;
+}
+
+bool Fnt::loadAll()
+{
+    if (!load())
+        return false;
+    bool ok = true;
+    for (const Face& f : QList<Face>(faces()))
+        ok = ensureFace(f.name, true) && ok;
     return ok;
 }
 
@@ -80,9 +139,10 @@ QStringList Fnt::families(const QString& family)
     return list;
 }
 
-QFont Fnt::font(const QString& family, qreal pixelSize)
+QFont Fnt::font(const QString& family, qreal pixelSize, bool bold)
 {
-    load();
+    if (load())
+        ensureFace(embeddedFamily(family), bold);
     QFont f;
     f.setFamilies(families(family));
     f.setPixelSize(std::max(1, qRound(pixelSize)));

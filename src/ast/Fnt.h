@@ -26,10 +26,12 @@ public:
     static inline const QString NAZANIN = QStringLiteral("B Nazanin");
     static inline const QString AZAR = QStringLiteral("A Zar");
 
-    // Registers the embedded font files with the font database. Only the first successful call
-    // does anything; false while there is no application object yet, or when a file could not
-    // be registered.
+    // Makes the embedded faces ready: each is registered with the font database when a text
+    // first draws with it, and every face half a second after this first call. False while
+    // there is no application object yet.
     static bool load();
+    // Registers every embedded face now; false when a file could not be registered.
+    static bool loadAll();
 
     // The embedded family that draws a family name. An embedded family's own name stands for
     // itself; a name the app does not know draws with the English face.
@@ -38,7 +40,7 @@ public:
     static QStringList families(const QString& family);
     // A font for drawing outside a text field, in design units: the pixel size is rounded to a
     // whole number, at least 1.
-    static QFont font(const QString& family, qreal pixelSize);
+    static QFont font(const QString& family, qreal pixelSize, bool bold = false);
 
     // Styles the whole text of a field: family, size, baseline shift (positive raises) and
     // colour ("#RRGGBB" or "0xRRGGBB"; any other text leaves the field's colour); alignment

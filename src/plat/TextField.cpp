@@ -263,7 +263,7 @@ QFont TextField::font() const
 
 QFont TextField::fontOf(const Style& s)
 {
-    QFont f = Fnt::font(s.family, s.size);
+    QFont f = Fnt::font(s.family, s.size, s.bold);
     f.setBold(s.bold);
     return f;
 }

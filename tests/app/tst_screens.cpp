@@ -17,6 +17,7 @@
 #include "_loading/Loading.h"
 #include "hme/Hme.h"
 #include <QLineEdit>
+#include <filesystem>
 #include <QtTest>
 
 namespace {
@@ -240,6 +241,12 @@ private slots:
         QCOMPARE(app.env.storageFile("ZB6_0/fav.txt"), QByteArray("2:255"));
         QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("shw,18,10"));
         QVERIFY(app.env.storageFile("ZB73/fil/stn.txt").startsWith("en,"));
+        // Written in this order: favourites, last position, settings.
+        const auto when = [&](const char* p) {
+            return std::filesystem::last_write_time((app.env.storage() + "/" + p).toStdString());
+        };
+        QVERIFY(when("ZB6_0/fav.txt") <= when("ZB6_0/ext.txt"));
+        QVERIFY(when("ZB6_0/ext.txt") <= when("ZB73/fil/stn.txt"));
         App::onState(Qt::ApplicationActive);
         QVERIFY(App::isActive);
 

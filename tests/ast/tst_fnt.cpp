@@ -42,7 +42,7 @@ QStringList drawingFamilies(const QFont& font, const QString& text)
 class TstFnt : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(Fnt::load()); }
+    void initTestCase() { QVERIFY(Fnt::loadAll()); }
     void init() { Stn::reset(); }
     void cleanup() { Stn::reset(); }
 
@@ -50,6 +50,7 @@ private slots:
     {
         const int before = int(QFontDatabase::families().size());
         QVERIFY(Fnt::load());
+        QVERIFY(Fnt::loadAll());
         QCOMPARE(int(QFontDatabase::families().size()), before);
     }
 

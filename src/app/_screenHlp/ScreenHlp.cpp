@@ -115,7 +115,7 @@ ScreenHlp::ScreenHlp()
     b->onDown = [this] { pressed(); };
     ok = b;
     ok->setArt(QStringLiteral("tipOk"));
-    ok->setPos(300, 760);
+    ok->setPos(300, 815);
     ok->setVisible(false);
 }
 
@@ -138,7 +138,7 @@ void ScreenHlp::build(const QString& label, const QString& lng)
     const bool fa = lng == Lng::FA;
     auto* t = new TextField();
     t->setWidth(509);
-    t->setPos((600 - 509) / 2.0, 300);
+    t->setPos((600 - 509) / 2.0, 250);
     t->setAutoSize(TextField::AutoSize::Left);
     const QString keep = Stn::lng;
     Stn::lng = lng;
@@ -166,7 +166,7 @@ void ScreenHlp::build(const QString& label, const QString& lng)
     addToFrame(f, t);
     auto* pic = new Clip();
     pic->setArt(tip.picture);
-    pic->setPos(300, 230);
+    pic->setPos(300, 190);
     addToFrame(f, pic);
 }
 

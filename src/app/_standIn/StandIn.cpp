@@ -4,6 +4,8 @@
 #include "Col.h"
 #include "Dta.h"
 #include "Fnt.h"
+#include "Anm.h"
+#include "Tween.h"
 #include "Lng.h"
 #include "Mov.h"
 #include "Stn.h"
@@ -27,8 +29,17 @@ void StandIn::setData()
     ttl->setText(Dta::get(name, {QStringLiteral("ttl")}));
     bBck->gotoAndStop(Stn::lng);
     bBck->setPos(fa ? 530 : 70, 930);
+    // The title fades in as the header starts.
+    ttl->setVisible(false);
+    ttl->setOpacity(0);
 }
 
 QList<Prt*> StandIn::parts() { return {bBck}; }
+
+void StandIn::activated()
+{
+    ttl->setVisible(true);
+    Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1)), ttl);
+}
 
 void StandIn::hardBck() { bBck->doBtn(); }

@@ -17,4 +17,5 @@ public:
 protected:
     void setData() override;
     QList<Prt*> parts() override;
+    void activated() override;
 };

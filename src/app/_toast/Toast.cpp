@@ -23,6 +23,9 @@ TextField* makeField(Toast* t, const QString& lng)
         Fnt::setFont(f, Fnt::FRANKLIN, 38, -21, QString::fromLatin1(COLOUR), Aln::C);
     Stn::lng = keep;
     f->setLineHeightPercent(120);
+    // One line, centred on the toast: the embedded faces run wider than the layout's own.
+    f->setWordWrap(false);
+    f->setAutoSize(TextField::AutoSize::Center);
     t->addToFrame(t->addFrame(lng, QStringLiteral("toast")), f);
     return f;
 }
