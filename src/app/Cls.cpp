@@ -4,6 +4,7 @@
 #include "_standIn/StandIn.h"
 #include "hlp/Hlp.h"
 #include "hme/Hme.h"
+#include "shw/Shw.h"
 
 Scr* Cls::getPge(const QString& id)
 {
@@ -12,6 +13,8 @@ Scr* Cls::getPge(const QString& id)
         s = new hme::Hme();
     else if (id == Pge::P_Hlp)
         s = new hlp::Hlp();
+    else if (id == Pge::P_Shw)
+        s = new shw::Shw();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -46,10 +46,10 @@ void Scr::birth()
         App::i->loading->hide();
     setVisible(true);
     born = true;
-    const QList<Prt*> ps = parts();
-    for (Prt* p : ps)
+    for (Prt* p : parts())
         p->init();
-    for (Prt* p : ps)
+    initialised();
+    for (Prt* p : activeParts())
         p->activate();
     activated();
     emit shown();

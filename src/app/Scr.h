@@ -39,8 +39,10 @@ protected:
     virtual void opening() {}                 // at once when added, before any loading
     virtual QList<Need> needs() { return {}; } // after the text table, in order
     virtual void setData() {}                 // prepares the data, just before it shows
-    virtual QList<Prt*> parts() { return {}; } // initialised and activated in this order
-    virtual void activated() {}               // once every part listens
+    virtual QList<Prt*> parts() { return {}; } // initialised (and deactivated) in this order
+    virtual QList<Prt*> activeParts() { return parts(); } // activated in this order
+    virtual void initialised() {}             // after the parts' init, before their activation
+    virtual void activated() {}               // once the parts listen
     virtual void closing() {}                 // on removal, after the parts are deactivated
 
 private:

@@ -22,6 +22,14 @@ public:
     static bool ntvPly;   // the native player serves verse playback
     static double speed;  // the native player's speed; never saved
 
+    static bool playSession; // a player has taken a verse file and not stopped
+    static bool isPause;     // paused, stopped, destroyed or at a verse's end
+    static unsigned chp;     // the chapter and verse of the playback that runs or is prepared
+    static unsigned ver;
+
     // When the native media player is supported: ntvPly on and speed 1.
     static void init();
+    // Ends playback: stops listening, destroys the player, closes a download under way; sends
+    // "snd_Destroy" on "snd_Event". Safe when nothing plays.
+    static void destroy();
 };

@@ -2,6 +2,7 @@
 #include "App.h"
 #include "Bck.h"
 #include "Clock.h"
+#include "Dirs.h"
 #include "Main.h"
 #include "Pth.h"
 #include "Scr.h"
@@ -17,16 +18,7 @@
 TestApp::TestApp(const QString& lng, bool startNow)
 {
     Clock::setManual(true);
-    // The committed screen tables serve as the shipped ones.
-    QDirIterator it(QStringLiteral(QV_SOURCE_DIR "/dta/pge"), {QStringLiteral("txt.xml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString rel = QDir(QStringLiteral(QV_SOURCE_DIR "/dta")).relativeFilePath(f);
-        QFile in(f);
-        if (in.open(QIODevice::ReadOnly))
-            env.putData(rel, in.readAll());
-    }
+    Dirs::set(env.storage(), QStringLiteral(QV_BINARY_DIR), env.documents());
     env.putStorage(QStringLiteral("ZB73/fil/stn.txt"),
                    (lng + QStringLiteral(",1,Yes,false,Off,S3,50,Taf,arfa,true,0,Yes")).toUtf8());
     App::quit = [this] { ++quits; };
@@ -85,9 +77,7 @@ bool TestApp::shot(const QString& path) const
     return img.save(path);
 }
 
-void TestApp::ship(const QString& name) const
+void TestApp::putData(const QString& name, const QByteArray& bytes) const
 {
-    QFile in(QStringLiteral(QV_SOURCE_DIR "/dta/") + name);
-    if (in.open(QIODevice::ReadOnly))
-        env.putData(name, in.readAll());
+    env.putStorage(QStringLiteral("ZB73/dta/") + name, bytes);
 }

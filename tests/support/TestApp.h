@@ -6,8 +6,9 @@
 class Main;
 class Scr;
 
-// The whole app in a test: fresh storage roots, the committed text tables as the shipped
-// data, the manual clock, and the window started as at launch.
+// The whole app in a test: fresh storage roots, the data set the build made as the shipped
+// data, the manual clock, and the window started as at launch. A test that needs other data
+// puts it in the update folder (ZB73/dta/ of the storage), which is read first per file.
 class TestApp {
 public:
     explicit TestApp(const QString& lng = QStringLiteral("fa"), bool start = true);
@@ -24,6 +25,6 @@ public:
     static QStringList history();
     // Renders what the window shows into a PNG (for a person to look at).
     bool shot(const QString& path) const;
-    // Copies a committed data file (relative to dta/) into the test's shipped data.
-    void ship(const QString& name) const;
+    // A data file for this test only, read in place of the shipped one.
+    void putData(const QString& name, const QByteArray& bytes) const;
 };

@@ -100,7 +100,7 @@ private slots:
         for (const char* z : {"qrnFul.txt", "qrnSer.txt", "qrnRut.txt"})
             QTest::newRow(z) << QString(z) << "zero";
         for (const char* a : {"tmpEn.txt", "qrnChpTtlVer.txt", "qrnChpTtlSsn.txt", "qrnSadJoz.txt", "qrnSadPge.txt", "qrnEnRaw.txt",
-                              "qrnFaRaw.txt", "rutRef.txt", "qrnPge.txt"})
+                              "qrnFaRaw.txt", "rutRef.txt", "qrnPge.txt", "qrnEn.txt"})
             QTest::newRow(a) << QString(a) << "any";
         QTest::newRow("qrn/<n>.txt") << QString("qrn/") << "chapter";
         QTest::newRow("qrn/en/<n>.txt") << QString("qrn/en/") << "chapter";
@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("qrnSer.txt") << "qrnSer.txt" << true << true;
         QTest::newRow("qrnRut.txt") << "qrnRut.txt" << true << true;
         QTest::newRow("qrnEnRaw.txt") << "qrnEnRaw.txt" << false << false;
+        QTest::newRow("qrnEn.txt") << "qrnEn.txt" << true << false;
         QTest::newRow("qrnFaRaw.txt") << "qrnFaRaw.txt" << false << false;
     }
     void verseTables()

@@ -334,6 +334,12 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
                         QStringLiteral("Tanzil publishes its translations for non-commercial use; other use needs the permission "
                                        "of the translator or the publisher.")}))
             .toUtf8();
+    // The English lines: line 0 holds "0", line N the translation of the verse with id N.
+    out[QStringLiteral("qrnEn.txt")] = (QStringLiteral("0\n") + en.verses.join('\n') +
+                                        Files::notice({sourceLine(QStringLiteral("The English translation by Ahmed Ali, one verse a line.")),
+                                                       QStringLiteral("Tanzil publishes its translations for non-commercial use; other use "
+                                                                      "needs the permission of the translator or the publisher.")}))
+                                           .toUtf8();
     for (int c = 1, id = 0; c <= int(counts.size()); ++c) {
         QString faFile = QString::number(c), enFile = QString::number(c);
         for (int v = 0; v < counts[c - 1]; ++v, ++id) {

@@ -1,0 +1,31 @@
+#include "Wait.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Stn.h"
+#include "TextField.h"
+
+namespace shw {
+
+Wait::Wait(QGraphicsItem* parent) : Clip(parent)
+{
+    const QStringList labels{QStringLiteral("در حال اجرا..."), QStringLiteral("Please wait...")};
+    const QStringList lngs{Lng::FA, Lng::EN};
+    for (int i = 0; i < 2; ++i) {
+        const int f = addFrame(lngs[i], QStringLiteral("shw_wait"));
+        auto* t = new TextField();
+        t->setWidth(560);
+        t->setPos(20, 300);
+        const QString keep = Stn::lng;
+        Stn::lng = lngs[i];
+        Fnt::setFont(t, i == 0 ? Fnt::TITR : Fnt::FRANKLIN, 44, 0, Col::Zersh_M, Aln::C);
+        Stn::lng = keep;
+        t->setText(labels[i]);
+        addToFrame(f, t);
+    }
+    gotoAndStop(Stn::lng);
+    setVisible(false);
+}
+
+}
