@@ -100,7 +100,7 @@ private slots:
         for (const char* z : {"qrnFul.txt", "qrnSer.txt", "qrnRut.txt"})
             QTest::newRow(z) << QString(z) << "zero";
         for (const char* a : {"tmpEn.txt", "qrnChpTtlVer.txt", "qrnChpTtlSsn.txt", "qrnSadJoz.txt", "qrnSadPge.txt", "qrnEnRaw.txt",
-                              "qrnFaRaw.txt", "rutRef.txt", "qrnPge.txt", "qrnEn.txt"})
+                              "qrnFaRaw.txt", "rutRef.txt", "qrnPge.txt", "qrnEn.txt", "sel1Fa.txt", "sel1En.txt", "keyVer.txt"})
             QTest::newRow(a) << QString(a) << "any";
         QTest::newRow("qrn/<n>.txt") << QString("qrn/") << "chapter";
         QTest::newRow("qrn/en/<n>.txt") << QString("qrn/en/") << "chapter";
@@ -367,6 +367,65 @@ private slots:
         QVERIFY(Dta::readFields("qrn/2.txt").value(1).startsWith("به نام خداوند رحمتگر مهربان\n"));
         QVERIFY(!Dta::readFields("qrn/9.txt").value(1).contains("به نام"));
         QVERIFY(!Dta::readFields("qrn/en/9.txt").value(1).contains("In the name"));
+    }
+
+    // The chapter list's two files: each section holds every chapter once under its name in the
+    // chapter table; the by-number sections run from 1 to 114; the Persian names stand in the
+    // order of the Persian alphabet.
+    void chapterLists()
+    {
+        const QList<Xml> chp = Dta::readXml("qrnChp.xml").children("chp");
+        QCOMPARE(chp.size(), 114);
+        struct File {
+            const char* name;
+            const char* lng;
+            int byNumber;
+        };
+        QHash<QString, QList<int>> byName;
+        for (const File& f : {File{"sel1Fa.txt", "fa", 1}, File{"sel1En.txt", "en", 2}}) {
+            const QStringList sections = Dta::readFields(f.name);
+            QVERIFY2(sections.size() >= 3 && sections[0].isEmpty(), f.name);
+            for (int s = 1; s <= 2; ++s) {
+                const QStringList entries = sections[s].split(',');
+                QCOMPARE(entries.size(), 115);
+                QVERIFY(entries[0].isEmpty());
+                QSet<int> seen;
+                QList<int> order;
+                for (int i = 1; i <= 114; ++i) {
+                    const QStringList e = entries[i].trimmed().split('|');
+                    QCOMPARE(e.size(), 2);
+                    const int c = e[0].trimmed().toInt();
+                    QVERIFY2(c >= 1 && c <= 114, qPrintable(entries[i]));
+                    QCOMPARE(e[1].trimmed(), chp[c - 1].child(f.lng).text());
+                    if (s == f.byNumber)
+                        QCOMPARE(c, i);
+                    seen.insert(c);
+                    order << c;
+                }
+                QCOMPARE(seen.size(), 114);
+                if (s != f.byNumber)
+                    byName[f.lng] = order;
+            }
+        }
+        const QList<int> fa = byName["fa"];
+        QCOMPARE(fa.mid(0, 5), QList<int>({14, 33, 46, 112, 17}));
+        QCOMPARE(fa.mid(110), QList<int>({11, 36, 12, 10}));
+        QVERIFY(fa.indexOf(38) < fa.indexOf(37) && fa.indexOf(37) < fa.indexOf(61));
+        QVERIFY(fa.indexOf(107) < fa.indexOf(5));
+        const QList<int> en = byName["en"];
+        QCOMPARE(en.first(), 3);  // Aal-e-Imran
+        QCOMPARE(en.indexOf(2), en.indexOf(90) + 1); // Al-Baqara after Al-Balad, under B
+    }
+
+    void keyVerses()
+    {
+        const QStringList lines = Dta::readLines("keyVer.txt");
+        QVERIFY(lines.size() >= 150);
+        for (const QString& l : lines) {
+            const QStringList cv = l.split(':');
+            QCOMPARE(cv.size(), 2);
+            QVERIFY2(cv[1].toUInt() >= 1 && cv[1].toUInt() <= Qrn::ttlVer(cv[0].toUInt()), qPrintable(l));
+        }
     }
 };
 

@@ -284,6 +284,86 @@ private slots:
         QFETCH(QString, fixed);
         QCOMPARE(Dataset::capitalised(name), fixed);
     }
+
+    void persianOrder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("a name before the longer names it begins") << "ص" << "صافات";
+        QTest::newRow("alef before fa") << "صافات" << "صف";
+        QTest::newRow("hamza on ya as ya, after ain") << "ماعون" << "مائده";
+        QTest::newRow("alef with madda as alef, a space before any letter") << "آل عمران" << "الرحمن";
+        QTest::newRow("pe after be") << "ابراهیم" << "اپ";
+        QTest::newRow("che after jim") << "جن" << "چ";
+        QTest::newRow("gaf after kaf") << "کهف" << "گ";
+        QTest::newRow("hamza on waw as waw, after nun") << "منافقون" << "مؤمنون";
+        QTest::newRow("he before ya") << "هود" << "یس";
+        QTest::newRow("Arabic kaf as Persian kaf") << "كوثر" << "کهف";
+    }
+    void persianOrder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(Dataset::persianCompare(first, second) < 0);
+        QVERIFY(Dataset::persianCompare(second, first) > 0);
+    }
+
+    void chapterListFile()
+    {
+        QStringList names;
+        for (int c = 1; c <= 114; ++c)
+            names << QString("n%1").arg(c, 3, 10, QChar('0'));
+        QList<Dataset::Entry> byNumber, reversed;
+        for (int c = 1; c <= 114; ++c)
+            byNumber << Dataset::Entry{c, names[c - 1]};
+        for (int c = 114; c >= 1; --c)
+            reversed << Dataset::Entry{c, names[c - 1]};
+        const QString file = QString::fromUtf8(Dataset::chapterList(byNumber, reversed));
+        const QStringList sections = file.split('@');
+        QCOMPARE(sections.size(), 4);
+        QVERIFY(sections[0].isEmpty() && sections[3].isEmpty());
+        const QStringList first = sections[1].split(','), second = sections[2].split(',');
+        QCOMPARE(first.size(), 115);
+        QVERIFY(first[0].isEmpty());
+        QCOMPARE(first[1], QString("1|n001"));
+        QCOMPARE(first[11], QString("\n11|n011")); // a line break after every tenth comma
+        QCOMPARE(first[114], QString("114|n114"));
+        QCOMPARE(second[1], QString("114|n114"));
+        QVERIFY(!file.contains('\r'));
+        // A section that misses a chapter, or holds one twice, is refused.
+        QList<Dataset::Entry> twice = byNumber;
+        twice[5].first = 7;
+        QVERIFY(fails([&] { Dataset::chapterList(twice, byNumber); }));
+        QVERIFY(fails([&] { Dataset::chapterList(byNumber, byNumber.mid(1)); }));
+        QList<Dataset::Entry> comma = byNumber;
+        comma[0].second = "a,b";
+        QVERIFY(fails([&] { Dataset::chapterList(comma, byNumber); }));
+    }
+
+    void englishOrderSkipsTheArticle()
+    {
+        const QList<Dataset::Entry> e = Dataset::byEnglishName({"Al-Fatiha", "Al-Baqara", "Aal-e-Imran", "Yunus", "Ar-Rad"});
+        QStringList got;
+        for (const Dataset::Entry& x : e)
+            got << x.second;
+        QCOMPARE(got, QStringList({"Aal-e-Imran", "Al-Baqara", "Al-Fatiha", "Ar-Rad", "Yunus"}));
+        QCOMPARE(e[1].first, 2);
+    }
+
+    void keyVersesExist()
+    {
+        const QStringList lines = QString::fromUtf8(Dataset::keyVerses(standardCounts())).split('\n');
+        QVERIFY(lines.size() >= 150 && lines.size() <= 220);
+        QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
+        for (const QString& l : lines) {
+            const QStringList cv = l.split(':');
+            QCOMPARE(cv.size(), 2);
+            QVERIFY2(cv[1].toUInt() >= 1 && cv[1].toUInt() <= Qrn::ttlVer(cv[0].toUInt()), qPrintable(l));
+        }
+        QVERIFY(lines.contains("2:255"));
+        // Counts that lack a listed verse refuse the list.
+        QVERIFY(fails([] { Dataset::keyVerses({7, 2}); }));
+    }
 };
 
 QTEST_APPLESS_MAIN(TstDtatool)

@@ -2,6 +2,7 @@
 #include "Arabic.h"
 #include "Fail.h"
 #include "Files.h"
+#include "KeyVer.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamWriter>
@@ -290,6 +291,144 @@ QList<Reciter> reciters(const QByteArray& file)
     return out;
 }
 
+namespace {
+// The rank of a letter in the Persian alphabet; a space ranks before every letter, a zero-width
+// non-joiner not at all (-1), anything else after every letter by its code.
+int persianRank(QChar c)
+{
+    static const QString ALPHABET = QStringLiteral("ءابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی");
+    switch (c.unicode()) {
+    case 0x200C:
+        return -1;
+    case ' ':
+        return 0;
+    case 0x0622: // alef with madda
+    case 0x0623: // alef with hamza above
+    case 0x0625: // alef with hamza below
+    case 0x0671: // alef wasla
+        c = QChar(0x0627);
+        break;
+    case 0x0624: // waw with hamza
+        c = QChar(0x0648);
+        break;
+    case 0x0626: // ya with hamza
+    case 0x064A: // Arabic ya
+    case 0x0649: // alef maksura
+        c = QChar(0x06CC);
+        break;
+    case 0x0643: // Arabic kaf
+        c = QChar(0x06A9);
+        break;
+    case 0x0629: // ta marbuta
+    case 0x06C0: // he with hamza
+        c = QChar(0x0647);
+        break;
+    default:
+        break;
+    }
+    const qsizetype i = ALPHABET.indexOf(c);
+    return i >= 0 ? int(i) + 1 : 1000 + c.unicode();
+}
+
+QList<int> persianKey(const QString& s)
+{
+    QList<int> k;
+    for (QChar c : s) {
+        const int r = persianRank(c);
+        if (r >= 0)
+            k.append(r);
+    }
+    return k;
+}
+
+QString englishKey(const QString& name)
+{
+    static const QRegularExpression article(QStringLiteral("^(Al|An|Ar|As|At|Az|Ad|Ash|Adh)-"), QRegularExpression::CaseInsensitiveOption);
+    QString k = name;
+    k.remove(article);
+    return k.toLower();
+}
+
+QList<Entry> numbered(const QStringList& names)
+{
+    QList<Entry> out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out.append({int(i) + 1, names[i]});
+    return out;
+}
+
+QString section(const QList<Entry>& entries)
+{
+    QString out;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        out += ',';
+        if (i > 0 && i % 10 == 0)
+            out += '\n';
+        plainText(entries[i].second, QStringLiteral("the chapter list, chapter %1").arg(entries[i].first));
+        if (entries[i].second.contains(',') || entries[i].second.contains('|'))
+            throw Fail(QStringLiteral("the chapter list: the name of chapter %1 holds a separator").arg(entries[i].first));
+        out += QString::number(entries[i].first) + '|' + entries[i].second.trimmed();
+    }
+    return out;
+}
+}
+
+int persianCompare(const QString& a, const QString& b)
+{
+    const QList<int> ka = persianKey(a), kb = persianKey(b);
+    if (ka != kb)
+        return std::lexicographical_compare(ka.cbegin(), ka.cend(), kb.cbegin(), kb.cend()) ? -1 : 1;
+    return QString::compare(a, b);
+}
+
+QList<Entry> byPersianName(const QStringList& names)
+{
+    QList<Entry> out = numbered(names);
+    std::stable_sort(out.begin(), out.end(), [](const Entry& x, const Entry& y) { return persianCompare(x.second, y.second) < 0; });
+    return out;
+}
+
+QList<Entry> byEnglishName(const QStringList& names)
+{
+    QList<Entry> out = numbered(names);
+    std::stable_sort(out.begin(), out.end(), [](const Entry& x, const Entry& y) {
+        const QString kx = englishKey(x.second), ky = englishKey(y.second);
+        return kx != ky ? kx < ky : x.second.compare(y.second, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
+QByteArray chapterList(const QList<Entry>& first, const QList<Entry>& second)
+{
+    for (const QList<Entry>* s : {&first, &second}) {
+        QSet<int> seen;
+        for (const Entry& e : *s)
+            seen.insert(e.first);
+        if (s->size() != 114 || seen.size() != 114 || !seen.contains(1) || !seen.contains(114))
+            throw Fail(QStringLiteral("the chapter list: a section that does not hold every chapter once"));
+        for (const Entry& e : *s)
+            if (e.first < 1 || e.first > 114)
+                throw Fail(QStringLiteral("the chapter list: chapter %1").arg(e.first));
+    }
+    return (QStringLiteral("@") + section(first) + QStringLiteral("@") + section(second) + QStringLiteral("@")).toUtf8();
+}
+
+QByteArray keyVerses(const QList<int>& counts)
+{
+    QStringList lines;
+    QSet<QString> seen;
+    for (const KeyVer::Verse& v : KeyVer::LIST) {
+        const QString cv = QStringLiteral("%1:%2").arg(v.chp).arg(v.ver);
+        if (v.chp < 1 || v.chp > counts.size() || v.ver < 1 || v.ver > counts[v.chp - 1])
+            throw Fail(QStringLiteral("the key verses: there is no verse ") + cv);
+        if (seen.contains(cv))
+            throw Fail(QStringLiteral("the key verses: ") + cv + QStringLiteral(" stands twice"));
+        seen.insert(cv);
+        lines.append(cv);
+    }
+    return lines.join('\n').toUtf8();
+}
+
 QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringList* log)
 {
     const QList<int>& counts = src.sty.counts;
@@ -366,6 +505,13 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         chp.writer().writeEndElement();
     }
     out[QStringLiteral("qrnChp.xml")] = chp.done();
+    // The chapter list: in Persian by number and by name, in English by name and by number.
+    QStringList enNames;
+    for (const QString& n : src.sty.names)
+        enNames.append(capitalised(n));
+    out[QStringLiteral("sel1Fa.txt")] = chapterList(numbered(in.chapterFa), byPersianName(in.chapterFa));
+    out[QStringLiteral("sel1En.txt")] = chapterList(byEnglishName(enNames), numbered(enNames));
+    out[QStringLiteral("keyVer.txt")] = keyVerses(counts);
     out[QStringLiteral("qrnChpTtlVer.txt")] = ttlVer.join('\n').toUtf8();
     // The English translation is the translator's own in every chapter.
     out[QStringLiteral("tmpEn.txt")] = tmpEn.join('\n').toUtf8();

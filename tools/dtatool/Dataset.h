@@ -57,6 +57,24 @@ QByteArray rootDictionary(const QList<Roots::Verse>& roots, const QList<QStringL
 // word after an article capitalised ("AL-Infitar" gives "Al-Infitar", "At-tur" "At-Tur").
 QString capitalised(const QString& name);
 
+// The chapter list's orders. An entry is a chapter number and its name.
+using Entry = QPair<int, QString>;
+// Persian names in the order of the Persian alphabet, as a Persian index lists them: letter
+// by letter, a space before any letter (so a name comes before the longer names it begins),
+// alef with madda or hamza as alef, hamza on waw as waw, hamza on ya as ya; the bare hamza
+// first. Less than zero when a comes first.
+int persianCompare(const QString& a, const QString& b);
+// The chapters by their Persian names, names given chapter 1 first.
+QList<Entry> byPersianName(const QStringList& names);
+// The chapters by their English names, alphabetically by the name after its article
+// ("Al-Baqara" under B), without regard to case.
+QList<Entry> byEnglishName(const QStringList& names);
+// A list file: "@", the first section, "@", the second, "@"; each section is "," and then its
+// entries "number|name" joined by ",", with a line break after every tenth comma.
+QByteArray chapterList(const QList<Entry>& first, const QList<Entry>& second);
+// The key verses, one "chapter:verse" a line; each is checked against the verse counts.
+QByteArray keyVerses(const QList<int>& counts);
+
 // Every file of the data set, by its name under the data folder.
 QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringList* log);
 
