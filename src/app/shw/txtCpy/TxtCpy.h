@@ -1,23 +1,60 @@
 #pragma once
-#include "Btn.h"
 #include "Prt.h"
+#include "bAr/BAr.h"
+#include "bCcl/BCcl.h"
+#include "bCpy/BCpy.h"
+#include "bFn/BFn.h"
+#include "bTr/BTr.h"
+#include <optional>
+
+class TextField;
 
 namespace shw {
 
-class BCcl : public Btn {
-    Q_OBJECT
-public:
-    explicit BCcl(QGraphicsItem* parent = nullptr) : Btn(parent) {}
-};
-
-// The share and copy dialog.
+// The share dialog: the user ticks which parts of the verse on screen go into a text (its
+// Arabic, the translation in the interface language, the translation's footnotes), then
+// shares it or cancels. The choice is kept for the run in Stn's cpyTyp flags.
 class TxtCpy : public Prt {
     Q_OBJECT
 public:
-    explicit TxtCpy(QGraphicsItem* parent = nullptr) : Prt(parent), bCcl(new BCcl(this)) { setVisible(false); }
-    void show() {}
-    void hide() {}
-    BCcl* bCcl;
+    explicit TxtCpy(QGraphicsItem* parent = nullptr);
+
+    // Closed, with its five buttons made buttons.
+    void init() override;
+    // Ticks from the choice; Share only while something is chosen.
+    void update(bool withBody = true) override;
+    // update, the title, then Cancel, Share and the three rows listen.
+    void activate() override;
+    void deactivate() override;
+    // Opens from hidden; nothing while open or closing.
+    void show();
+    // Closes when open; nothing when hidden or already closing.
+    void hide();
+    bool isClosing() const { return closing; }
+
+    TextField* ttl = nullptr;
+    BAr* bAr = nullptr;
+    BTr* bTr = nullptr;
+    BFn* bFn = nullptr;
+    BCpy* bCpy = nullptr;
+    BCcl* bCcl = nullptr;
+
+    // The text to share for the selected verse and the current choice.
+    static QString shareText();
+    // The reference that begins it: the chapter's name in the interface language, ":" and
+    // the verse number.
+    static QString reference(unsigned chp, unsigned ver);
+    // The text from its parts: the reference, the verse's Arabic line and its entry in the
+    // chapter file (the translation, a line break, a rule of underscores and the
+    // footnotes). Each chosen part follows on a new line (CR LF): the Arabic line with a
+    // space after it; the translation up to the line break before the rule; the footnotes
+    // from the rule on, when the entry has them. A part that the data lacks (no such line or
+    // entry) adds nothing.
+    static QString compose(const QString& ref, const std::optional<QString>& arabic,
+                           const std::optional<QString>& entry, bool ar, bool tr, bool fn);
+
+private:
+    bool closing = false;
 };
 
 }

@@ -1,0 +1,39 @@
+#include "BOk.h"
+#include "../InfMnu.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Stn.h"
+#include "TextField.h"
+
+namespace shw {
+
+BOk::BOk(InfMnu* menu) : Btn(menu), mnu(menu)
+{
+    setArt(QStringLiteral("shw_infMnuOk"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(180);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void BOk::activate()
+{
+    // The word menu's OK text: the table has none of the info menu's own.
+    ttl->setText(Dta::get(QStringLiteral("shw"), {QStringLiteral("wrdMnu"), QStringLiteral("bOk")}));
+    if (Stn::lng == Lng::FA) {
+        Fnt::setFont(ttl, Fnt::TITR, 42, 0, Col::Zard_M, Aln::C);
+        ttl->setPos(-90, -38);
+    } else {
+        Fnt::setFont(ttl, Fnt::FRANKLIN, 34, -28, Col::Zard_M, Aln::C);
+        ttl->setPos(-90, -50);
+    }
+    Btn::activate();
+}
+
+void BOk::act() { mnu->hide(); }
+
+}

@@ -1,0 +1,57 @@
+#include "CpyBtn.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Stn.h"
+#include "TextField.h"
+#include "TxtCpy.h"
+
+namespace shw {
+
+CpyBtn::CpyBtn(TxtCpy* dialog, const QString& k) : Btn(dialog), dlg(dialog), key(k)
+{
+    setArt(QStringLiteral("shw_txtCpyBtn"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(190);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+}
+
+bool CpyBtn::isShown() const { return isVisibleTo(parentItem()); }
+
+void CpyBtn::activate()
+{
+    ttl->setText(Dta::get(QStringLiteral("shw"), {QStringLiteral("txtCpy"), key}));
+    if (Stn::lng == Lng::FA) {
+        Fnt::setFont(ttl, Fnt::TITR, 42, 0, Col::Zard_M, Aln::C);
+        ttl->setPos(-95, -38);
+    } else {
+        Fnt::setFont(ttl, Fnt::FRANKLIN, 34, -28, Col::Zard_M, Aln::C);
+        ttl->setPos(-95, -50);
+    }
+    if (isShown())
+        Btn::activate();
+}
+
+void CpyBtn::show()
+{
+    if (isShown())
+        return;
+    setVisible(true);
+    activate();
+}
+
+void CpyBtn::hide()
+{
+    if (!isShown())
+        return;
+    setVisible(false);
+    deactivate();
+}
+
+void CpyBtn::touched(QPointF) { doBtn(); }
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "Btn.h"
+
+class TextField;
+
+namespace shw {
+
+class TxtCpy;
+
+// Share and Cancel: a labelled button that acts at touch-down, with no press animation. It
+// listens only while shown.
+class CpyBtn : public Btn {
+    Q_OBJECT
+public:
+    // key: its label in the reader's table (under txtCpy).
+    CpyBtn(TxtCpy* dialog, const QString& key);
+    // Label and font in the interface language, then listening (while shown).
+    void activate() override;
+    void update(bool withBody = true) override { Q_UNUSED(withBody); }
+    // Visible and listening, or invisible and deaf; nothing when already so.
+    void show();
+    void hide();
+    bool isShown() const;
+    // Acts at once, as a touch would.
+    virtual void doBtn() = 0;
+
+    TextField* ttl = nullptr;
+
+protected:
+    void touched(QPointF scenePos) override;
+    TxtCpy* dlg;
+
+private:
+    QString key;
+};
+
+}

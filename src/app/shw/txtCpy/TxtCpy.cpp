@@ -1,0 +1,162 @@
+#include "TxtCpy.h"
+#include "../Shw.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Fx.h"
+#include "Lng.h"
+#include "Qrn.h"
+#include "Sel.h"
+#include "Stn.h"
+#include "TextField.h"
+#include "Trc.h"
+#include "Tween.h"
+
+namespace shw {
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+constexpr qreal ROW_Y[3] = {-110, -20, 70};
+constexpr qreal BTN_Y = 175, BTN_X = 135;
+}
+
+TxtCpy::TxtCpy(QGraphicsItem* parent) : Prt(parent)
+{
+    setVisible(false);
+    setPos(300, 500);
+    setArt(QStringLiteral("shw_txtCpy"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(520);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+    bAr = new BAr(this);
+    bTr = new BTr(this);
+    bFn = new BFn(this);
+    bAr->setPos(0, ROW_Y[0]);
+    bTr->setPos(0, ROW_Y[1]);
+    bFn->setPos(0, ROW_Y[2]);
+    bCpy = new BCpy(this);
+    bCcl = new BCcl(this);
+    bCpy->setPos(BTN_X, BTN_Y);
+    bCcl->setPos(-BTN_X, BTN_Y);
+}
+
+void TxtCpy::init()
+{
+    Tween::stopAllOf(this);
+    setVisible(false);
+    closing = false;
+    for (Btn* b : QList<Btn*>{bAr, bTr, bFn, bCpy, bCcl})
+        b->init();
+}
+
+void TxtCpy::update(bool)
+{
+    for (Tck* r : {static_cast<Tck*>(bAr), static_cast<Tck*>(bTr), static_cast<Tck*>(bFn)})
+        r->tick->setVisible(false);
+    for (Tck* r : {static_cast<Tck*>(bAr), static_cast<Tck*>(bTr), static_cast<Tck*>(bFn)})
+        if (r->isOn())
+            r->tick->setVisible(true);
+    if (!Stn::cpyTypAr && !Stn::cpyTypTr && !Stn::cpyTypFn)
+        bCpy->hide();
+    else
+        bCpy->show();
+}
+
+void TxtCpy::activate()
+{
+    update();
+    ttl->setText(Dta::get(QStringLiteral("shw"), {QStringLiteral("txtCpy"), QStringLiteral("ttl")}));
+    if (Stn::lng == Lng::FA) {
+        Fnt::setFont(ttl, Fnt::TITR, 34, 0, Col::Zard_M, Aln::C);
+        ttl->setPos(-260, -252);
+    } else {
+        Fnt::setFont(ttl, Fnt::FRANKLIN, 30, -20, Col::Zard_M, Aln::C);
+        ttl->setPos(-260, -262);
+    }
+    bCcl->activate();
+    bCpy->activate();
+    bAr->activate();
+    bTr->activate();
+    bFn->activate();
+    // The open dialog takes the touches that land on it, so none reaches the verse below.
+    setTouch(true);
+}
+
+void TxtCpy::deactivate()
+{
+    for (Btn* b : QList<Btn*>{bAr, bTr, bFn, bCpy, bCcl})
+        b->deactivate();
+    setTouch(false);
+}
+
+void TxtCpy::show()
+{
+    if (isVisible())
+        return;
+    activate();
+    Fx::popIn(this);
+}
+
+void TxtCpy::hide()
+{
+    if (!isVisible() || closing)
+        return;
+    deactivate();
+    closing = true;
+    Fx::popOut(this, 1, [this] { closing = false; });
+}
+
+QString TxtCpy::reference(unsigned chp, unsigned ver)
+{
+    const QList<Xml> chps = Dta::qrnChp.children(QStringLiteral("chp"));
+    const int i = int(chp) - 1;
+    const QString name = i >= 0 && i < chps.size() ? chps[i].child(Stn::lng).text() : QString();
+    return name + QLatin1Char(':') + QString::number(ver);
+}
+
+QString TxtCpy::compose(const QString& ref, const std::optional<QString>& arabic, const std::optional<QString>& entry,
+                        bool ar, bool tr, bool fn)
+{
+    QString s = ref;
+    if (ar && arabic)
+        s += CRLF + *arabic + QLatin1Char(' ');
+    if (entry) {
+        // The rule of underscores parts the translation from its footnotes; the line break
+        // just before the rule belongs to neither. An entry that starts with the rule has an
+        // empty translation.
+        const qsizetype u = entry->indexOf(QLatin1Char('_'));
+        if (tr)
+            s += CRLF + (u < 0 ? *entry : entry->left(std::max<qsizetype>(0, u - 1)));
+        if (fn && u >= 0)
+            s += CRLF + entry->mid(u);
+    }
+    return s;
+}
+
+QString TxtCpy::shareText()
+{
+    const unsigned c = Sel::chpNum, v = Sel::verNum;
+    const bool known = c >= 1 && c <= 114 && v >= 1 && v <= Qrn::ttlVer(c);
+    std::optional<QString> arabic, entry;
+    if (known && Stn::cpyTypAr) {
+        const qsizetype id = Qrn::getVerID(c, v);
+        if (id < Dta::qrnFul.size())
+            arabic = Dta::qrnFul[id];
+        else
+            Trc::log(QStringLiteral("Share: no Arabic text of ") + QString::number(c) + QLatin1Char(':') + QString::number(v));
+    }
+    if (known && (Stn::cpyTypTr || Stn::cpyTypFn)) {
+        // The chapter file of the interface language, when it is this chapter's.
+        const QStringList& file = Shw::chpFile();
+        if (Dta::hasChp(file, c) && qsizetype(v) < file.size())
+            entry = file[v];
+        else
+            Trc::log(QStringLiteral("Share: no translation of ") + QString::number(c) + QLatin1Char(':') + QString::number(v));
+    }
+    return compose(reference(c, v), arabic, entry, Stn::cpyTypAr, Stn::cpyTypTr, Stn::cpyTypFn);
+}
+
+}

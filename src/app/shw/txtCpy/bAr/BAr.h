@@ -1,0 +1,14 @@
+#pragma once
+#include "../Tck.h"
+#include "Stn.h"
+
+namespace shw {
+
+// The share dialog's row for the Arabic text.
+class BAr : public Tck {
+    Q_OBJECT
+public:
+    explicit BAr(TxtCpy* dialog) : Tck(dialog, QStringLiteral("bAr"), &Stn::cpyTypAr) {}
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "../CpyBtn.h"
+
+namespace shw {
+
+// Cancel: the dialog closes at once, nothing is sent.
+class BCcl : public CpyBtn {
+    Q_OBJECT
+public:
+    explicit BCcl(TxtCpy* dialog) : CpyBtn(dialog, QStringLiteral("bCcl")) {}
+    void doBtn() override;
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "../Tck.h"
+#include "Stn.h"
+
+namespace shw {
+
+// The share dialog's row for the translation in the interface language.
+class BTr : public Tck {
+    Q_OBJECT
+public:
+    explicit BTr(TxtCpy* dialog) : Tck(dialog, QStringLiteral("bTr"), &Stn::cpyTypTr) {}
+};
+
+}
