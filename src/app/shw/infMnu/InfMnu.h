@@ -28,8 +28,7 @@ public:
     void show();
     // Closes when open; nothing when hidden or already closing.
     void hide();
-    // Open, or still closing.
-    bool isOpen() const { return isVisible(); }
+    // Closing counts as open (visible) until the pop-out ends.
     bool isClosing() const { return closing; }
 
     // The texts drawn into a look ("fa" or "en").

@@ -54,9 +54,10 @@ void TxtCpy::init()
 
 void TxtCpy::update(bool)
 {
-    for (Tck* r : {static_cast<Tck*>(bAr), static_cast<Tck*>(bTr), static_cast<Tck*>(bFn)})
+    const QList<Tck*> rows{bAr, bTr, bFn};
+    for (Tck* r : rows)
         r->tick->setVisible(false);
-    for (Tck* r : {static_cast<Tck*>(bAr), static_cast<Tck*>(bTr), static_cast<Tck*>(bFn)})
+    for (Tck* r : rows)
         if (r->isOn())
             r->tick->setVisible(true);
     if (!Stn::cpyTypAr && !Stn::cpyTypTr && !Stn::cpyTypFn)
