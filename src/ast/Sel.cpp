@@ -4,6 +4,7 @@ unsigned Sel::chpNum = 0, Sel::verNum = 0, Sel::verTtl = 0;
 QList<unsigned> Sel::chpAry, Sel::verAry;
 QList<double> Sel::vayAry;
 double Sel::vayNum = 0;
+unsigned Sel::vayChp = 0, Sel::vayVer = 0;
 unsigned Sel::jozNum = 0, Sel::pgeNum = 0;
 QString Sel::jozAz, Sel::jozTa, Sel::pgeAz, Sel::pgeTa;
 QString Sel::chpNmeFa, Sel::chpNmeEn;
@@ -21,6 +22,13 @@ bool Sel::shwTypSet = false;
 
 unsigned Sel::num(const QString& s) { return s.trimmed().toUInt(); }
 
+void Sel::setVay(double offset)
+{
+    vayNum = offset;
+    vayChp = chpNum;
+    vayVer = verNum;
+}
+
 void Sel::reset()
 {
     chpNum = verNum = verTtl = 0;
@@ -28,6 +36,7 @@ void Sel::reset()
     verAry.clear();
     vayAry.clear();
     vayNum = 0;
+    vayChp = vayVer = 0;
     jozNum = pgeNum = 0;
     jozAz.clear(); jozTa.clear(); pgeAz.clear(); pgeTa.clear();
     chpNmeFa.clear(); chpNmeEn.clear();

@@ -13,7 +13,12 @@ public:
     // The reader's return stack of followed verse references, kept in step.
     static QList<unsigned> chpAry, verAry;
     static QList<double> vayAry;
+    // The text offset a reader reopened by a back move restores, and the verse it belongs to:
+    // the reader restores it only on that verse.
     static double vayNum;
+    static unsigned vayChp, vayVer;
+    // Keeps an offset for the selected chapter and verse.
+    static void setVay(double offset);
 
     static unsigned jozNum, pgeNum;
     static QString jozAz, jozTa, pgeAz, pgeTa;

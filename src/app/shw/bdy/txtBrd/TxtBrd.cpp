@@ -1,17 +1,140 @@
 #include "TxtBrd.h"
+#include "Anm.h"
+#include "IOSScrollArea.h"
+#include "Pth.h"
+#include "Qrn.h"
+#include "Sel.h"
+#include "Stn.h"
+#include "Timer.h"
+#include "Tween.h"
+#include "shw/Shw.h"
+#include "shw/bdy/Bdy.h"
+#include "shw/ftr/Ftr.h"
 #include "textMc/TextMc.h"
+#include <algorithm>
 
 namespace shw {
 
+namespace {
+const QString CAR_ON = QStringLiteral("On");
+const QString MIN = QStringLiteral("min");
+const QString MAX = QStringLiteral("max");
+}
+
 TxtBrd::TxtBrd(QGraphicsItem* parent) : Prt(parent)
 {
+    addFrame(MIN);
+    addFrame(MAX);
+    gotoAndStop(MIN);
+    setBox(QRectF(0, 0, 600, H_MIN));
     textMc = new TextMc(this);
+    scroller = new IOSScrollArea(this);
+    scroller->setSize(600, H_MIN);
+    scroller->setType(IOSScrollArea::VERTICAL);
+    scroller->setItem(textMc);
+    connect(this, &Clip::swipe, this, &TxtBrd::onSwipe);
 }
 
 void TxtBrd::init() { textMc->init(); }
-void TxtBrd::update(bool) { textMc->update(); }
-void TxtBrd::activate() { textMc->activate(); }
-void TxtBrd::deactivate() { textMc->deactivate(); }
-void TxtBrd::setMax(bool) {}
+
+void TxtBrd::update(bool)
+{
+    if (Stn::carMod == CAR_ON) {
+        deactivate();
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    activate();
+}
+
+void TxtBrd::activate()
+{
+    if (Stn::carMod == CAR_ON) {
+        deactivate();
+        return;
+    }
+    gestures(true);
+    scroller->scrollOn();
+    textMc->activate();
+    active = true;
+}
+
+void TxtBrd::deactivate()
+{
+    gestures(false);
+    scroller->scrollOff();
+    textMc->deactivate();
+    active = false;
+}
+
+void TxtBrd::gestures(bool on)
+{
+    // Touches on the board give its swipe; the pinch of the text size joins here.
+    setTouch(on);
+}
+
+void TxtBrd::setMax(bool max)
+{
+    const qreal h = max ? H_MAX : H_MIN;
+    gotoAndStop(max ? MAX : MIN);
+    setBox(QRectF(0, 0, 600, h));
+    textMc->gotoAndStop(max ? MAX : MIN);
+    textMc->setBox(QRectF(0, 0, 600, h));
+    scroller->setSize(600, h);
+    scroller->setItem(textMc);
+    scroller->update();
+    holdOffset();
+}
+
+void TxtBrd::holdOffset()
+{
+    // A taller window can leave the text scrolled past its end: back to the end.
+    const qreal end = std::min<qreal>(0, scroller->endPos(Qt::Vertical));
+    textMc->setY(std::clamp<qreal>(textMc->y(), end, 0));
+}
+
+void TxtBrd::onSwipe(int dx, int)
+{
+    if (!active || sliding)
+        return;
+    // Never across a chapter: the footer's buttons would load the neighbouring one.
+    if (dx > 0 && Sel::verNum > 1)
+        moveTo(SLIDE);
+    else if (dx < 0 && Sel::verNum < Qrn::ttlVer(Sel::chpNum))
+        moveTo(-SLIDE);
+}
+
+void TxtBrd::moveTo(qreal to)
+{
+    sliding = true;
+    newX = to;
+    Tween::play(Tween::to(this, "x", to, Anm::ms()), this, [this] { animDone(); });
+}
+
+void TxtBrd::animDone()
+{
+    Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+    if (!s || !s->bdy || s->bdy->txtBrd != this || !s->ftr) {
+        setX(0);
+        sliding = false;
+        return;
+    }
+    if (newX > 0) {
+        // Previous refreshes only the header and the footer at once; the text comes now.
+        s->ftr->bPrv->press();
+        s->update(true);
+        Timer::singleShot(PAUSE_MS, this, [this] { slideBack(-SLIDE); });
+    } else {
+        s->ftr->bNxt->press();
+        Timer::singleShot(PAUSE_MS, this, [this] { slideBack(SLIDE); });
+    }
+}
+
+void TxtBrd::slideBack(qreal from)
+{
+    setX(from);
+    Tween::play(Tween::to(this, "x", 0.0, Anm::ms()), this, [this] { sliding = false; });
+}
 
 }

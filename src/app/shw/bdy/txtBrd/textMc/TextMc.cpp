@@ -1,16 +1,373 @@
 #include "TextMc.h"
+#include "Aln.h"
+#include "App.h"
+#include "Bck.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Main.h"
+#include "Pge.h"
+#include "Qrn.h"
+#include "Ref.h"
+#include "Sel.h"
+#include "Stn.h"
 #include "TextField.h"
+#include "Tmp.h"
+#include "Trc.h"
+#include "IOSScrollArea.h"
+#include "../TxtBrd.h"
+#include <QTransform>
+#include <algorithm>
 
 namespace shw {
 
-TextMc::TextMc(QGraphicsItem* parent) : Clip(parent)
+namespace {
+
+const QString SHW = QStringLiteral("shw");
+
+// Colours of the range styles.
+const QColor FOOT_FA(QRgb(0x000020));
+const QColor FOOT_EN(QRgb(0x000040));
+const QColor INSERT(QRgb(0x000088));
+const QColor EQUIV(QRgb(0x006E00));
+const QColor MARK(QRgb(0x990000));
+const QColor ARABIC(QRgb(0x660000));
+const QColor LINK(QRgb(0x00008C));
+
+TextField::Format fmt(const QColor& colour, qreal size, const QString& family = QString())
 {
-    tlfText = new TextField(this);
+    TextField::Format f;
+    f.colour = colour;
+    f.size = size;
+    if (!family.isEmpty())
+        f.family = family;
+    return f;
 }
 
-void TextMc::init() {}
-void TextMc::activate() {}
-void TextMc::deactivate() {}
-void TextMc::update() {}
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The superscript alef that Persian entries carry in quoted Arabic.
+QString aMad()
+{
+    const QString v = Dta::value(SHW, {QStringLiteral("word"), QStringLiteral("aMad")});
+    return v.isEmpty() ? QString(QChar(0x0670)) : v;
+}
+
+// The index of the first underscore: where the rule before the footnotes begins; the length
+// when there is none.
+int ruleAt(const QString& t)
+{
+    const qsizetype u = t.indexOf(QLatin1Char('_'));
+    return u < 0 ? int(t.size()) : int(u);
+}
+
+}
+
+TextMc::TextMc(QGraphicsItem* parent) : Clip(parent)
+{
+    addFrame(QStringLiteral("min"));
+    addFrame(QStringLiteral("max"));
+    gotoAndStop(QStringLiteral("min"));
+    setBox(QRectF(0, 0, 600, 630));
+
+    tlfText = new TextField(this);
+    tlfText->setPos(X, 0);
+    tlfText->setWidth(WIDTH);
+    tlfText->setWordWrap(true);
+    tlfText->setSelectable(true);
+
+    tlfBsm = new TextField(this);
+    tlfBsm->setPos(X, 0);
+    tlfBsm->setWidth(WIDTH);
+    tlfBsm->setWordWrap(true);
+    tlfBsm->setAutoSize(TextField::AutoSize::Center);
+    tlfBsm->setText(BSM);
+    Fnt::setFont(tlfBsm, Fnt::NASKH, 44, 0, QStringLiteral("#000000"), Aln::C, 0, false, true);
+    tlfBsm->setVisible(false);
+
+    tlfTmp = new TextField(this);
+    tlfTmp->setPos(X, 0);
+    tlfTmp->setWidth(WIDTH);
+    tlfTmp->setWordWrap(true);
+    tlfTmp->setAutoSize(TextField::AutoSize::Center);
+    tlfTmp->setText(TMP_EN);
+    Fnt::setFont(tlfTmp, Fnt::FRANKLIN, 22, 0, Col::Zersh_M, Aln::C);
+    tlfTmp->setDirection(Qt::LeftToRight);
+    tlfTmp->setLocale(QStringLiteral("en_US"));
+    tlfTmp->setVisible(false);
+}
+
+void TextMc::init()
+{
+    tlfText->setAutoSize(TextField::AutoSize::Right);
+    reScale();
+    setSigns();
+}
+
+void TextMc::reScale()
+{
+    // The view stretches the design space by w / 600 across and h / 1000 down, and the app
+    // root scales it again by its own vertical scale (0.8 in the small size). The fields take
+    // back the difference, so that glyphs keep their proportions.
+    const qreal rootSy = App::i ? App::i->scaleY() : 1.0;
+    const qreal across = qreal(std::max(1, Main::w)) / 600.0;
+    const qreal down = qreal(std::max(1, Main::h)) * (rootSy > 0 ? rootSy : 1.0) / 1000.0;
+    const QTransform t = QTransform::fromScale(1, across / down);
+    for (TextField* f : {tlfText, tlfBsm, tlfTmp})
+        f->setTransform(t);
+}
+
+void TextMc::activate()
+{
+    compose(true);
+    // The double tap on the text joins here.
+    listening = true;
+}
+
+void TextMc::deactivate() { listening = false; }
+
+void TextMc::update()
+{
+    // A touch's release on the field makes it selectable again.
+    tlfText->setSelectable(mode() == Lng::AR);
+    compose(false);
+}
+
+void TextMc::compose(bool full)
+{
+    setVerTxt();
+    setColor();
+    setFntClrARFA();
+    setVerRefs();
+    if (full)
+        setIntroURL();
+    placeSigns();
+    // The offset comes once the new text stands, so that a restore can be held to it.
+    reset();
+}
+
+unsigned TextMc::digit() const
+{
+    if (Stn::fntSizDgt >= 1)
+        return Stn::fntSizDgt;
+    const unsigned d = Stn::sizeOf(Stn::fntSiz);
+    return d ? d : 50;
+}
+
+QString TextMc::mode()
+{
+    if (Stn::shwLng == Lng::ARFA && Stn::lng == Lng::EN)
+        return Lng::EN;
+    return Stn::shwLng;
+}
+
+QString TextMc::entry(unsigned chp, unsigned ver)
+{
+    const bool en = Stn::lng == Lng::EN;
+    const QStringList& file = en ? Dta::thsChpEn : Dta::thsChp;
+    if (!Dta::hasChp(file, chp) || ver < 1 || qsizetype(ver) >= file.size()) {
+        Trc::log(QStringLiteral("shw: no entry for %1:%2 in the %3 chapter file")
+                     .arg(chp)
+                     .arg(ver)
+                     .arg(en ? QStringLiteral("English") : QStringLiteral("Persian")));
+        return QString();
+    }
+    QString e = file.at(qsizetype(ver));
+    if (!en)
+        e.remove(aMad());
+    return e;
+}
+
+QString TextMc::verseString(unsigned chp, unsigned ver, const QString& m)
+{
+    const unsigned id = Qrn::getVerID(chp, ver);
+    auto arabic = [&] {
+        if (id < 1 || qsizetype(id) >= Dta::qrnFul.size()) {
+            Trc::log(QStringLiteral("shw: no Arabic line for %1:%2").arg(chp).arg(ver));
+            return QString();
+        }
+        return Dta::qrnFul.at(qsizetype(id));
+    };
+    if (m == Lng::AR)
+        return arabic() + QLatin1Char(' ');
+    if (m == Lng::ARFA && Stn::lng != Lng::EN)
+        return arabic() + QStringLiteral(" \n\n") + entry(chp, ver);
+    return entry(chp, ver);
+}
+
+void TextMc::setVerTxt()
+{
+    const QString m = mode();
+    txt = verseString(Sel::chpNum, Sel::verNum, m);
+    tlfText->clear();
+    tlfText->setText(QStringLiteral("\n") + txt + QStringLiteral("\n\n"));
+    setSigns();
+
+    const unsigned d = digit();
+    if (m == Lng::AR)
+        Fnt::setFont(tlfText, Fnt::NASKH, d * 125 / 100, 0, Col::Siah_H, Aln::J, d * 220 / 100, true, true);
+    else if (Stn::lng != Lng::EN)
+        Fnt::setFont(tlfText, Fnt::ZAR, d, 0, Col::Siah_H, Aln::J, d * 150 / 100, true, true);
+    else
+        Fnt::setFont(tlfText, Fnt::FRANKLIN, d * 75 / 100, 0, Col::Siah_M, Aln::J, d * 125 / 100, true, false);
+}
+
+void TextMc::setSigns()
+{
+    const QString m = mode();
+    const bool notice = Stn::lng == Lng::EN && m != Lng::AR && Tmp::notTranslated(Sel::chpNum);
+    const bool bsm = (m == Lng::AR || m == Lng::ARFA) && Sel::verNum == 1 && Sel::chpNum != 1 && Sel::chpNum != 9;
+    tlfTmp->setVisible(notice);
+    tlfBsm->setVisible(bsm);
+}
+
+void TextMc::placeSigns()
+{
+    // The formula or the notice stands in the text's empty first line, centred in the room
+    // above the verse's first line; when taller than that room, it moves the text down.
+    TextField* sign = tlfBsm->isVisible() ? tlfBsm : tlfTmp->isVisible() ? tlfTmp : nullptr;
+    if (!sign) {
+        tlfText->setY(0);
+        return;
+    }
+    const qreal sy = tlfText->transform().m22();
+    const QRectF first = tlfText->charBoundaries(1);
+    const qreal room = first.isNull() ? 0 : std::max<qreal>(0, first.top());
+    const qreal h = sign->height();
+    sign->setY(std::max<qreal>(0, (room - h) / 2) * sy);
+    tlfText->setY(std::max<qreal>(0, h - room) * sy);
+}
+
+void TextMc::setColor()
+{
+    if (mode() == Lng::AR)
+        return;
+    const QString t = tlfText->text();
+    const int len = int(t.size());
+    const int u = ruleAt(t);
+    const bool rule = u < len;
+    const bool en = Stn::lng == Lng::EN;
+    const qreal d = digit();
+
+    // Footnotes: past the rule of 14 underscores and its line break.
+    if (rule && u + RULE + 1 < len) {
+        if (en)
+            tlfText->setFormat(u + RULE + 1, len, fmt(FOOT_EN, 0.66 * d, Fnt::TIMES));
+        else
+            tlfText->setFormat(u + RULE + 1, len, fmt(FOOT_FA, 0.8 * d));
+    }
+
+    // Insertions and equivalents of the translation. A bracket left open, or closed only in
+    // the footnotes, runs to the end of the translation.
+    for (qsizetype i = t.indexOf(QLatin1Char('[')); i >= 0 && i < u; i = t.indexOf(QLatin1Char('['), i + 1)) {
+        const qsizetype close = t.indexOf(QLatin1Char(']'), i + 1);
+        const int end = close >= 0 && close < u ? int(close) + 1 : u;
+        if (en) {
+            tlfText->setFormat(int(i), end, fmt(INSERT, 0.66 * d, Fnt::FRANKLIN));
+        } else {
+            const bool equiv = i + 1 < len && t.at(i + 1) == QLatin1Char('=');
+            tlfText->setFormat(int(i), end, fmt(equiv ? EQUIV : INSERT, 0.8 * d));
+        }
+    }
+
+    // Footnote marks: the digits of the translation, a run of digits at a time.
+    if (rule) {
+        for (int i = 0; i < u; ++i) {
+            if (!isDigit(t.at(i)))
+                continue;
+            int j = i + 1;
+            while (j < u && isDigit(t.at(j)))
+                ++j;
+            tlfText->setFormat(i, j, fmt(MARK, 0.65 * d));
+            i = j - 1;
+        }
+    }
+}
+
+void TextMc::setFntClrARFA()
+{
+    NewNewIdx = -1;
+    if (mode() != Lng::ARFA)
+        return;
+    const QString t = tlfText->text();
+    const qsizetype nn = t.indexOf(QStringLiteral("\n\n"));
+    if (nn < 0)
+        return;
+    NewNewIdx = int(nn);
+    tlfText->setFormat(1, NewNewIdx, fmt(ARABIC, 1.2 * digit(), Fnt::NASKH));
+}
+
+void TextMc::setVerRefs()
+{
+    const QString t = tlfText->text();
+    const int len = int(t.size());
+    const int u = ruleAt(t);
+    const int from = u < len ? u + RULE + 1 : RULE;
+    const qreal size = (Stn::lng == Lng::EN ? 0.6 : 0.8) * digit();
+    for (const auto& [open, close] : {std::pair{QLatin1Char('('), QLatin1Char(')')}, std::pair{QLatin1Char('['), QLatin1Char(']')}}) {
+        qsizetype i = from;
+        while (i < len) {
+            const qsizetype a = t.indexOf(open, i);
+            if (a < 0)
+                break;
+            const qsizetype b = t.indexOf(close, a + 1);
+            if (b < 0)
+                break;
+            if (Ref::isValid(t.mid(a, b - a + 1)))
+                tlfText->setFormat(int(a) + 1, int(b), fmt(LINK, size));
+            i = b + 1;
+        }
+    }
+}
+
+void TextMc::setIntroURL()
+{
+    if (Sel::verNum != 1)
+        return;
+    const QString link = Dta::get(SHW, {QStringLiteral("text"), QStringLiteral("intro")});
+    if (link.isEmpty())
+        return;
+    const qsizetype k = txt.indexOf(link);
+    if (k < 0)
+        return;
+    const qreal size = (Stn::lng == Lng::EN ? 0.66 : 0.8) * digit();
+    // The field text holds txt one place on, after its leading line break.
+    tlfText->setFormat(int(k) + 1, int(k + link.size()) + 1, fmt(LINK, size));
+}
+
+void TextMc::reset()
+{
+    // A reader reopened by a back move restores the offset kept for its verse; the reader
+    // composes twice as it opens, and the restore ends once the text stands at the offset.
+    if (Bck::lstRem == Pge::P_Shw) {
+        qreal to = 0;
+        if (Sel::vayChp == Sel::chpNum && Sel::vayVer == Sel::verNum)
+            to = Sel::vayNum;
+        // Held to the text: never above the top, never past the end.
+        qreal end = 0;
+        if (IOSScrollArea* area = scroller())
+            end = std::min<qreal>(0, area->endPos(Qt::Vertical));
+        to = std::clamp<qreal>(to, end, 0);
+        if (std::abs(y() - to) < 0.5) {
+            Bck::lstRem.clear();
+            return;
+        }
+        setY(to);
+        return;
+    }
+    setY(0);
+}
+
+void TextMc::keepOffset() const { Sel::setVay(offset()); }
+
+IOSScrollArea* TextMc::scroller() const
+{
+    // The board holds the clip, inside the box the scroll area masks it with.
+    for (QGraphicsItem* p = parentItem(); p; p = p->parentItem())
+        if (auto* brd = dynamic_cast<TxtBrd*>(p->toGraphicsObject()))
+            return brd->scroller && brd->scroller->item() == this ? brd->scroller : nullptr;
+    return nullptr;
+}
 
 }
