@@ -17,7 +17,7 @@ public:
 
     std::function<void()> onAct;
     // Plays the press and acts at its end, as a touch would.
-    void doBtn();
+    virtual void doBtn();
 
 protected:
     // What a touch-down does; the standard press by default.

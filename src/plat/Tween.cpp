@@ -44,6 +44,15 @@ QAbstractAnimation* Tween::play(QAbstractAnimation* a, QObject* ctx, std::functi
 {
     Tween* t = i();
     const int total = a->totalDuration();
+    if (total == 0) {
+        // No length: it takes its end values at once and its end runs now.
+        a->start();
+        a->stop();
+        a->deleteLater();
+        if (onEnd)
+            onEnd();
+        return a;
+    }
     a->start();
     a->pause();
     t->runs.append(Run{a, ctx, ctx != nullptr, Clock::ms(), total < 0 ? 0 : total, std::move(onEnd)});

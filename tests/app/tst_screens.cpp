@@ -96,9 +96,25 @@ private slots:
         TestApp::run();
         QCOMPARE(TestApp::history(), QStringList({"hme", "shw", "shw"}));
         Mov::bck();
-        TestApp::run();
         QCOMPARE(TestApp::history(), QStringList({"hme", "shw"}));
-        QCOMPARE(Bck::lstRem, QString("shw"));
+    }
+
+    void historyOperations()
+    {
+        Bck::setHistory({"hme", "sel1", "shw", "shw"});
+        QCOMPARE(Bck::getPrvPge(), QString("shw"));
+        Bck::rem();
+        QCOMPARE(Bck::lstRem, QString("shw")); // the id popped last
+        QCOMPARE(Bck::lst, QStringList({"hme", "sel1"}));
+        Bck::rem(5); // popping past the start pops what there is
+        QCOMPARE(Bck::lst, QStringList());
+        QCOMPARE(Bck::lstRem, QString("hme"));
+        QCOMPARE(Bck::getPrvPge(), QString());
+        Bck::setHistory({"hme", "serShw", "shw", "serShw", "serShwInt"});
+        Bck::remThs("serShw");
+        QCOMPARE(Bck::lst, QStringList({"hme", "shw", "serShwInt"}));
+        Bck::add("hme");
+        QCOMPARE(Bck::lst, QStringList({"hme"}));
     }
 
     void fixedBackTargets_data()

@@ -226,7 +226,6 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(at(), QString("2:5"));
         QCOMPARE(Sel::vayNum, -120.0);
-        QCOMPARE(Bck::lstRem, QString("shw"));
         QVERIFY(Sel::chpAry.isEmpty());
         QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("shw,7,71"));
 

@@ -16,6 +16,13 @@
 #include "Timer.h"
 #include "Tween.h"
 #include "../Shw.h"
+#include "../Wait.h"
+#include "../bdy/Bdy.h"
+#include "../bdy/player/Player.h"
+#include "../bdy/txtBrd/TxtBrd.h"
+#include "Fx.h"
+#include "Hlp.h"
+#include "_screenHlp/ScreenHlp.h"
 
 namespace shw {
 
@@ -45,7 +52,7 @@ void BBck::act()
     if (Bck::getPrvPge() == Pge::P_Shw && !Sel::chpAry.isEmpty() && !Sel::verAry.isEmpty() && !Sel::vayAry.isEmpty()) {
         Sel::chpNum = Sel::chpAry.takeLast();
         Sel::verNum = Sel::verAry.takeLast();
-        Sel::vayNum = Sel::vayAry.takeLast();
+        Sel::setVay(Sel::vayAry.takeLast());
     }
     Mov::bck();
 }
@@ -186,6 +193,184 @@ void BStep::deactivate()
     Evt::e.remove(Evt::LOD_EVENT, this);
 }
 
+// ---- the display controls
+
+bool BDisp::carOn() const { return Stn::carMod == QLatin1String("On"); }
+
+void BDisp::update(bool)
+{
+    if (carOn()) {
+        Btn::deactivate();
+        Fx::popOut(this);
+    } else {
+        Fx::popIn(this, 1, 1);
+        if (!locked())
+            Btn::activate();
+    }
+}
+
+void BDisp::activate()
+{
+    if (!carOn() && !locked())
+        Btn::activate();
+}
+
+BLng::BLng(QGraphicsItem* parent) : BDisp(parent)
+{
+    for (int f = 1; f <= 5; ++f)
+        addFrame(QString(), QStringLiteral("shw_bLng%1").arg(f));
+    connect(this, &Clip::up, this, [this] {
+        if (holding)
+            released();
+    });
+    connect(this, &Clip::drag, this, [this](QPointF p) {
+        if (holding && !sceneBoundingRect().contains(p))
+            released();
+    });
+}
+
+int BLng::frameOf(const QString& mode, const QString& lng)
+{
+    if (lng == Lng::FA)
+        return mode == Lng::ARFA ? 2 : mode == Lng::AR ? 5 : 1;
+    return mode == Lng::AR ? 4 : 3;
+}
+
+QString BLng::nextMode(const QString& mode, const QString& lng)
+{
+    if (lng == Lng::FA)
+        return mode == Lng::AR ? Lng::ARFA : mode == Lng::ARFA ? Lng::FA : Lng::AR;
+    return mode == Lng::AR ? Lng::FA : Lng::AR;
+}
+
+void BLng::setIcon() { gotoAndStop(frameOf(Stn::shwLng, Stn::lng)); }
+
+void BLng::init()
+{
+    Btn::init();
+    setVisible(!carOn());
+    setIcon();
+}
+
+void BLng::touched(QPointF)
+{
+    Shw* s = reader();
+    if (Stn::shwLng == Lng::AR && !Stn::shwMax && !Hlp::isSeen(ScreenHlp::SHW_DblTap_Tr) && s)
+        (new ScreenHlp())->show(s, ScreenHlp::SHW_DblTap_Tr);
+    if (s)
+        s->bdy->wait->show();
+    holding = true;
+}
+
+void BLng::released()
+{
+    holding = false;
+    Fx::press(this, [this] {
+        Shw* s = reader();
+        if (s)
+            s->bdy->wait->hide();
+        Stn::shwLng = nextMode(Stn::shwLng, Stn::lng);
+        setIcon();
+        if (s)
+            s->bdy->txtBrd->update();
+    });
+}
+
+void BLng::deactivate()
+{
+    BDisp::deactivate();
+    holding = false;
+}
+
+BSiz::BSiz(QGraphicsItem* parent) : BDisp(parent)
+{
+    for (int n = 1; n <= 5; ++n)
+        addFrame(QStringLiteral("S%1").arg(n), QStringLiteral("shw_bSiz%1").arg(n));
+}
+
+void BSiz::init()
+{
+    Btn::init();
+    setVisible(!carOn());
+    setIcn();
+}
+
+void BSiz::setIcn() { gotoAndStop(Stn::fntSiz); }
+
+QString BSiz::step(const QString& code, bool* up)
+{
+    const int n = code.mid(1).toInt();
+    int next = n;
+    if (n <= 1) {
+        next = 2;
+        *up = true;
+    } else if (n >= 5) {
+        next = 4;
+        *up = false;
+    } else {
+        next = *up ? n + 1 : n - 1;
+    }
+    return QStringLiteral("S%1").arg(next);
+}
+
+void BSiz::touched(QPointF)
+{
+    Stn::fntSiz = step(Stn::fntSiz, &goUp);
+    Stn::fntSizDgt = Stn::sizeOf(Stn::fntSiz);
+    Fx::press(this, [this] {
+        if (Shw* s = reader())
+            s->bdy->txtBrd->update();
+        setIcn();
+    });
+}
+
+BMax::BMax(QGraphicsItem* parent) : BDisp(parent)
+{
+    addFrame(QStringLiteral("maxMin"), QStringLiteral("shw_bMax"));
+    addFrame(QStringLiteral("minMax"), QStringLiteral("shw_bMin"));
+}
+
+void BMax::init()
+{
+    Btn::init();
+    setVisible(!carOn());
+    gotoAndStop(Stn::shwMax ? QStringLiteral("minMax") : QStringLiteral("maxMin"));
+}
+
+void BMax::update(bool withBody)
+{
+    BDisp::update(withBody);
+    gotoAndStop(Stn::shwMax ? QStringLiteral("minMax") : QStringLiteral("maxMin"));
+}
+
+void BMax::btnOn()
+{
+    lock = false;
+    BDisp::activate();
+}
+
+void BMax::touched(QPointF)
+{
+    lock = true;
+    Btn::deactivate();
+    Fx::press(this, [this] {
+        Shw* s = reader();
+        if (!s)
+            return;
+        if (Stn::shwMax) {
+            gotoAndStop(QStringLiteral("maxMin"));
+            s->bdy->setMax(false);
+            s->bdy->player->activate();
+        } else {
+            gotoAndStop(QStringLiteral("minMax"));
+            s->bdy->setMax(true);
+            s->bdy->player->deactivate();
+        }
+    });
+}
+
+// ---- the footer
+
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
     setBox(QRectF(0, 0, 600, 120));
@@ -208,7 +393,8 @@ void Ftr::init()
         const qreal x = 50 + 100 * i;
         row[i]->setPos(fa ? 600 - x : x, 60);
         const bool arrow = row[i] == bPrv || row[i] == bNxt || row[i] == bBck;
-        row[i]->setArt(art[i] + (arrow ? QLatin1Char('_') + Stn::lng : QString()));
+        if (arrow)
+            row[i]->setArt(art[i] + QLatin1Char('_') + Stn::lng);
     }
     for (Btn* b : all())
         b->init();
@@ -226,6 +412,6 @@ void Ftr::deactivate()
         b->deactivate();
 }
 
-void Ftr::update(bool) {}
+void Ftr::update(bool) { bMax->update(); }
 
 }

@@ -59,22 +59,70 @@ public:
     explicit BPrv(QGraphicsItem* parent = nullptr) : BStep(-1, parent) {}
 };
 
-// The display controls, until their own work builds them: each is only a button.
-class BSiz : public Btn {
+// A display control of the footer: hidden and deaf in car mode, shown and listening otherwise.
+class BDisp : public Btn {
     Q_OBJECT
 public:
-    explicit BSiz(QGraphicsItem* parent = nullptr) : Btn(parent) {}
+    explicit BDisp(QGraphicsItem* parent = nullptr) : Btn(parent) {}
+    void update(bool withBody = true) override;
+    void activate() override;
+
+protected:
+    bool carOn() const;
+    virtual bool locked() const { return false; }
 };
-class BLng : public Btn {
+
+// The display mode: Persian interface ar → arfa → fa → ar, English ar ↔ fa. The press plays
+// from the release; the mode changes when it ends.
+class BLng : public BDisp {
     Q_OBJECT
 public:
-    explicit BLng(QGraphicsItem* parent = nullptr) : Btn(parent) {}
+    explicit BLng(QGraphicsItem* parent = nullptr);
+    void init() override;
+    void deactivate() override;
+    // The icon frame of a mode in an interface language.
+    static int frameOf(const QString& mode, const QString& lng);
+    static QString nextMode(const QString& mode, const QString& lng);
+    void setIcon();
+
+protected:
+    void touched(QPointF p) override;
+
+private:
+    void released();
+    bool holding = false;
 };
-class BMax : public Btn {
+
+// The text size, stepping S1 … S5 and back at the touch; the text follows when the press ends.
+class BSiz : public BDisp {
     Q_OBJECT
 public:
-    explicit BMax(QGraphicsItem* parent = nullptr) : Btn(parent) {}
-    void btnOn() { activate(); }
+    explicit BSiz(QGraphicsItem* parent = nullptr);
+    void init() override;
+    void setIcn();
+    bool goUp = true;
+    // One step of the ping-pong from a size code, turning at the ends.
+    static QString step(const QString& code, bool* up);
+
+protected:
+    void touched(QPointF p) override;
+};
+
+// Maximise and restore; locked from its touch until the body's animation ends.
+class BMax : public BDisp {
+    Q_OBJECT
+public:
+    explicit BMax(QGraphicsItem* parent = nullptr);
+    void init() override;
+    void update(bool withBody = true) override;
+    void btnOn();
+
+protected:
+    void touched(QPointF p) override;
+    bool locked() const override { return lock; }
+
+private:
+    bool lock = false;
 };
 
 // The reader's footer of six buttons.

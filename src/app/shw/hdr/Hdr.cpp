@@ -2,20 +2,216 @@
 #include "Aln.h"
 #include "Col.h"
 #include "Dta.h"
+#include "Fav.h"
 #include "Fnt.h"
+#include "FstRun.h"
+#include "Fx.h"
 #include "Lng.h"
+#include "Mov.h"
+#include "Pth.h"
 #include "Sel.h"
+#include "Snd.h"
 #include "Stn.h"
 #include "TextField.h"
+#include "Timer.h"
+#include "Tween.h"
+#include "../Shw.h"
+#include "../bdy/Bdy.h"
+#include "../ftr/Ftr.h"
+#include "../infMnu/InfMnu.h"
+#include "../pgeMnu/PgeMnu.h"
 
 namespace shw {
+
+namespace {
+Shw* reader() { return dynamic_cast<Shw*>(Pth::thsPge()); }
+}
+
+// ---- the title
+
+Ttl::Ttl(QGraphicsItem* parent) : Btn(parent), pulse(new Timer(this))
+{
+    bg = new Clip(this);
+    bg->setArt(QStringLiteral("shw_ttl"));
+    tlfText = new TextField(this);
+    tlfText->setWidth(300);
+    tlfText->setPos(-150, -34);
+    setBox(QRectF(-160, -40, 320, 80));
+    connect(pulse, &Timer::timeout, this, [this] {
+        if (made >= 2) {
+            pulse->stop();
+            return;
+        }
+        ++made;
+        const int t = 330;
+        Tween::play(Tween::seq({Tween::par({Tween::to(bg, "scaleX", 1.1, t), Tween::to(bg, "scaleY", 0.9, t),
+                                            Tween::to(bg, "alpha", 1.0, t)}),
+                                Tween::par({Tween::to(bg, "scaleX", 0.9, t), Tween::to(bg, "scaleY", 1.1, t),
+                                            Tween::to(bg, "alpha", 0.7, t)}),
+                                Tween::par({Tween::to(bg, "scaleX", 1.0, t), Tween::to(bg, "scaleY", 1.0, t),
+                                            Tween::to(bg, "alpha", 1.0, t)})}),
+                    bg);
+    });
+}
+
+void Ttl::init()
+{
+    Btn::init();
+    tlfText->setOpacity(0);
+    const bool fa = Stn::lng == Lng::FA;
+    Fnt::setFont(tlfText, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 55 : 40, fa ? 18 : -3, Col::Zersh_M, Aln::C);
+    tlfText->setText(Hdr::title());
+    Tween::play(Tween::to(tlfText, "opacity", 1.0, 500, QEasingCurve::OutBack), tlfText);
+}
+
+void Ttl::update(bool)
+{
+    tlfText->setText(Hdr::title());
+    if (Shw* s = reader())
+        if (s->infMnu->isVisible())
+            s->infMnu->update();
+}
+
+void Ttl::activate()
+{
+    Btn::activate();
+    if (!FstRun::shwTtl && made < 2)
+        pulse->start(PULSE_MS);
+}
+
+void Ttl::deactivate()
+{
+    Btn::deactivate();
+    pulse->stop();
+}
+
+void Ttl::act()
+{
+    if (Shw* s = reader())
+        s->infMnu->show();
+}
+
+// ---- the favourite mark
+
+BFav::BFav(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("shw_bFav")); }
+
+void BFav::init()
+{
+    Btn::init();
+    setVisible(true);
+    setOpacity(OFF);
+    update();
+}
+
+void BFav::update(bool)
+{
+    const qreal want = Fav::isInLst(Fav::getFavNme()) ? 1.0 : OFF;
+    Tween::stopAllOf(this);
+    if (qFuzzyCompare(opacity(), want))
+        return;
+    Tween::play(Tween::to(this, "alpha", want, 500), this);
+}
+
+void BFav::touched(QPointF)
+{
+    const QString e = Fav::getFavNme();
+    if (Fav::isInLst(e))
+        Fav::rem(e);
+    else
+        Fav::add(e);
+    update();
+}
+
+// ---- car mode
+
+BCar::BCar(QGraphicsItem* parent) : Btn(parent), tmr(new Timer(this))
+{
+    setArt(QStringLiteral("shw_bCar"));
+    connect(tmr, &Timer::timeout, this, [this] {
+        tmr->stop();
+        activate();
+    });
+}
+
+void BCar::init()
+{
+    Btn::init();
+    setOpacity(BFav::OFF);
+    update();
+}
+
+void BCar::update(bool)
+{
+    const bool want = Stn::carMod == QLatin1String("On");
+    if (iconSet && want == on)
+        return;
+    iconSet = true;
+    on = want;
+    Tween::stopAllOf(this);
+    if (on) {
+        setTintColor(Col::toColor(Col::GS_Zersh_M));
+        Tween::play(Tween::seq({Tween::to(this, "alpha", 1.0, 500), Tween::to(this, "tint", 1.0, 250),
+                                Tween::to(this, "tint", 0.0, 500)}),
+                    this);
+    } else {
+        Tween::play(Tween::to(this, "alpha", BFav::OFF, 500), this);
+    }
+}
+
+void BCar::touched(QPointF)
+{
+    deactivate();
+    Stn::carMod = Stn::carMod == QLatin1String("On") ? QStringLiteral("Off") : QStringLiteral("On");
+    if (Shw* s = reader()) {
+        s->hdr->update();
+        s->bdy->update();
+        s->ftr->bLng->update();
+        s->ftr->bSiz->update();
+        s->ftr->bMax->update();
+    }
+    tmr->start(1000);
+}
+
+// ---- help and the page menu
+
+void BHlp::touched(QPointF)
+{
+    deactivate();
+    Snd::destroy();
+    Fx::press(this, [] { Mov::hlp(); });
+}
+
+BMnu::BMnu(QGraphicsItem* parent) : Btn(parent)
+{
+    addFrame(Lng::FA, QStringLiteral("shw_bMnu_fa"));
+    addFrame(Lng::EN, QStringLiteral("shw_bMnu_en"));
+}
+
+void BMnu::init()
+{
+    Btn::init();
+    setVisible(true);
+    gotoAndStop(Stn::lng);
+}
+
+void BMnu::act()
+{
+    if (Shw* s = reader())
+        s->pgeMnu->show();
+}
+
+// ---- the header
 
 Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
 {
     setBox(QRectF(0, 0, 600, 100));
-    ttl = new TextField(this);
-    ttl->setWidth(440);
-    ttl->setPos(80, 18);
+    ttl = new Ttl(this);
+    ttl->setPos(300, 50);
+    bFav = new BFav(this);
+    bCar = new BCar(this);
+    bHlp = new BHlp(this);
+    bHlp->setArt(QStringLiteral("shw_bHlp"));
+    bMnu = new BMnu(this);
 }
 
 QString Hdr::title()
@@ -28,15 +224,43 @@ QString Hdr::title()
 
 void Hdr::init()
 {
+    // Help keeps the top right corner; the other buttons mirror with the language.
     const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 46 : 42, 0, Col::Zersh_M, Aln::C);
-    update();
+    bHlp->setPos(555, 50);
+    bMnu->setPos(45, 50);
+    bFav->setPos(fa ? 130 : 470, 50);
+    bCar->setPos(fa ? 470 : 130, 50);
+    ttl->init();
+    bCar->init();
+    bFav->init();
+    bMnu->init();
+    bHlp->init();
 }
 
-void Hdr::activate() {}
-void Hdr::deactivate() {}
+void Hdr::update(bool)
+{
+    ttl->update();
+    bCar->update();
+    bFav->update();
+}
 
-void Hdr::update(bool) { ttl->setText(title()); }
+void Hdr::activate()
+{
+    ttl->activate();
+    bCar->activate();
+    bFav->activate();
+    bMnu->activate();
+    bHlp->activate();
+}
+
+void Hdr::deactivate()
+{
+    ttl->deactivate();
+    bCar->deactivate();
+    bFav->deactivate();
+    bMnu->deactivate();
+    bHlp->deactivate();
+}
 
 void Hdr::show()
 {

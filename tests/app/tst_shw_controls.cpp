@@ -1,0 +1,229 @@
+#include "Evt.h"
+#include "Fav.h"
+#include "FstRun.h"
+#include "Hlp.h"
+#include "Mov.h"
+#include "Pth.h"
+#include "Sel.h"
+#include "Snd.h"
+#include "Stn.h"
+#include "TestApp.h"
+#include "_screenHlp/ScreenHlp.h"
+#include "shw/Shw.h"
+#include "shw/Wait.h"
+#include "shw/bdy/Bdy.h"
+#include "shw/bdy/player/Player.h"
+#include "shw/ftr/Ftr.h"
+#include "shw/hdr/Hdr.h"
+#include <QtTest>
+
+namespace {
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+
+void openAt(unsigned c, unsigned v)
+{
+    Sel::chpNum = c;
+    Sel::verNum = v;
+    Mov::fwd("shw");
+    TestApp::run();
+}
+
+template <typename B> void tap(B* b)
+{
+    emit b->down(QPointF());
+    emit b->up(QPointF());
+}
+
+int tipsOn(QGraphicsItem* screen)
+{
+    int n = 0;
+    for (QGraphicsItem* k : screen->childItems())
+        if (dynamic_cast<ScreenHlp*>(k) && k->isVisible())
+            ++n;
+    return n;
+}
+}
+
+// The reader's header and its display controls.
+class TstShwControls : public QObject {
+    Q_OBJECT
+private slots:
+    void modeCycles_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("modes");
+        QTest::addColumn<QList<int>>("frames");
+        QTest::newRow("persian") << "fa" << "arfa" << QStringList{"fa", "ar", "arfa", "fa"} << QList<int>{1, 5, 2, 1};
+        QTest::newRow("persian from a stored en") << "fa" << "en" << QStringList{"ar", "arfa"} << QList<int>{5, 2};
+        QTest::newRow("english") << "en" << "ar" << QStringList{"fa", "ar", "fa"} << QList<int>{3, 4, 3};
+    }
+    void modeCycles()
+    {
+        QFETCH(QString, lng);
+        QFETCH(QString, start);
+        QFETCH(QStringList, modes);
+        QFETCH(QList<int>, frames);
+        TestApp app(lng);
+        Hlp::add(ScreenHlp::SHW_DblTap_Ar);
+        Hlp::add(ScreenHlp::SHW_DblTap_Tr);
+        Stn::shwLng = start;
+        openAt(2, 2);
+        shw::BLng* b = reader()->ftr->bLng;
+        QCOMPARE(b->currentFrame(), shw::BLng::frameOf(start, lng));
+        for (int i = 0; i < modes.size(); ++i) {
+            emit b->down(QPointF());
+            QVERIFY(reader()->bdy->wait->isVisible());
+            emit b->up(QPointF()); // the press plays from the release
+            TestApp::run(249);
+            QCOMPARE(Stn::shwLng, i == 0 ? start : modes[i - 1]);
+            TestApp::run(1);
+            QCOMPARE(Stn::shwLng, modes[i]);
+            QCOMPARE(b->currentFrame(), frames[i]);
+            QVERIFY(!reader()->bdy->wait->isVisible());
+        }
+    }
+
+    void translationTipAtTheFirstPressInArabic()
+    {
+        TestApp app;
+        Hlp::add(ScreenHlp::SHW_DblTap_Ar);
+        Stn::shwLng = "ar";
+        openAt(2, 2);
+        tap(reader()->ftr->bLng);
+        QCOMPARE(tipsOn(reader()), 1);
+        TestApp::run(300);
+        QCOMPARE(Stn::shwLng, QString("arfa"));
+        tap(reader()->ftr->bLng); // not in "ar": no tip
+        QCOMPARE(tipsOn(reader()), 1);
+    }
+
+    void sizePingPong()
+    {
+        TestApp app;
+        openAt(1, 1);
+        shw::BSiz* b = reader()->ftr->bSiz;
+        QStringList seen;
+        for (int i = 0; i < 7; ++i) {
+            emit b->down(QPointF()); // steps at the touch
+            seen << Stn::fntSiz;
+            TestApp::run(250);
+            QCOMPARE(b->currentLabel(), Stn::fntSiz);
+        }
+        QCOMPARE(seen, QStringList({"S4", "S5", "S4", "S3", "S2", "S1", "S2"}));
+        QCOMPARE(Stn::fntSizDgt, 45u);
+    }
+
+    void carModeLocksForASecond()
+    {
+        TestApp app;
+        openAt(1, 1);
+        shw::Shw* r = reader();
+        shw::BCar* car = r->hdr->bCar;
+        QCOMPARE(car->opacity(), 0.35);
+        emit car->down(QPointF());
+        QCOMPARE(Stn::carMod, QString("On"));
+        emit car->down(QPointF()); // within the second: ignored
+        QCOMPARE(Stn::carMod, QString("On"));
+        TestApp::run(600);
+        QVERIFY(!r->ftr->bLng->isVisible() && !r->ftr->bSiz->isVisible() && !r->ftr->bMax->isVisible());
+        QVERIFY(r->ftr->bNxt->isVisible() && r->ftr->bBck->isVisible());
+        TestApp::run(400);
+        QCOMPARE(car->opacity(), 1.0);
+        emit car->down(QPointF());
+        QCOMPARE(Stn::carMod, QString("Off"));
+        TestApp::run(1100);
+        QVERIFY(r->ftr->bLng->isVisible() && r->ftr->bSiz->isVisible() && r->ftr->bMax->isVisible());
+    }
+
+    void maximiseAndItsRestore()
+    {
+        TestApp app;
+        openAt(1, 1);
+        shw::Shw* r = reader();
+        tap(r->ftr->bMax);
+        TestApp::run(250);
+        tap(r->ftr->bMax); // locked until the body's animation ends
+        TestApp::run(2000);
+        QVERIFY(Stn::shwMax);
+        QVERIFY(!r->hdr->isVisible());
+        QCOMPARE(r->bdy->y(), shw::Bdy::Y_MAX);
+        QCOMPARE(r->bdy->player->opacity(), 0.0);
+        QVERIFY(r->ftr->bMax->isActive());
+
+        // Another reader opens maximised, without animation, 100 ms after it activates.
+        openAt(2, 1);
+        r = reader();
+        QVERIFY(r->hdr->isVisible());
+        TestApp::run(100);
+        QVERIFY(!r->hdr->isVisible());
+        QCOMPARE(r->bdy->y(), shw::Bdy::Y_MAX);
+
+        tap(r->ftr->bMax);
+        TestApp::run(2000);
+        QVERIFY(!Stn::shwMax);
+        QVERIFY(r->hdr->isVisible());
+        QCOMPARE(r->bdy->y(), shw::Bdy::Y_MIN);
+        QCOMPARE(r->bdy->player->opacity(), 1.0);
+    }
+
+    void titlePulsesUntilTheInfoMenuWasOpened()
+    {
+        TestApp app;
+        openAt(1, 1);
+        shw::Ttl* t = reader()->hdr->ttl;
+        TestApp::run(2999);
+        QCOMPARE(t->pulses(), 0);
+        TestApp::run(1);
+        QCOMPARE(t->pulses(), 1);
+        TestApp::run(3000);
+        QCOMPARE(t->pulses(), 2);
+        TestApp::run(10000);
+        QCOMPARE(t->pulses(), 2);
+
+        FstRun::shwTtl = true;
+        openAt(1, 2);
+        TestApp::run(10000);
+        QCOMPARE(reader()->hdr->ttl->pulses(), 0);
+    }
+
+    void favouriteMark()
+    {
+        TestApp app;
+        openAt(2, 255);
+        shw::BFav* f = reader()->hdr->bFav;
+        QCOMPARE(f->opacity(), 0.35);
+        emit f->down(QPointF());
+        QVERIFY(Fav::isInLst("2:255"));
+        TestApp::run(250);
+        emit f->down(QPointF()); // during the fade: removed again, fading back
+        QVERIFY(!Fav::isInLst("2:255"));
+        TestApp::run(500);
+        QCOMPARE(f->opacity(), 0.35);
+        emit f->down(QPointF());
+        TestApp::run(500);
+        QCOMPARE(f->opacity(), 1.0);
+        QCOMPARE(Fav::lst, QStringList({"2:255"}));
+    }
+
+    void helpStopsPlaybackAtTheTouch()
+    {
+        TestApp app;
+        openAt(18, 10);
+        QStringList heard;
+        Evt::e.add(Evt::SND_EVENT, this, [&] { heard << Evt::txt; });
+        emit reader()->hdr->bHlp->down(QPointF());
+        QVERIFY(heard.contains(Snd::SND_DESTROY));
+        Evt::e.remove(Evt::SND_EVENT, this);
+        TestApp::run(250);
+        QCOMPARE(TestApp::curId(), QString("hlp"));
+        QCOMPARE(Hlp::thsPge, QString("shw"));
+        Mov::bck();
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("shw"));
+        QCOMPARE(QString("%1:%2").arg(Sel::chpNum).arg(Sel::verNum), QString("18:10"));
+    }
+};
+
+QTEST_MAIN(TstShwControls)
+#include "tst_shw_controls.moc"
