@@ -1,6 +1,8 @@
 #include "Snd.h"
 #include "Cfg.h"
 #include "Evt.h"
+#include "Timer.h"
+#include <QPointer>
 
 bool Snd::ntvPly = false;
 double Snd::speed = 1;
@@ -8,6 +10,11 @@ bool Snd::playSession = false;
 bool Snd::isPause = true;
 unsigned Snd::chp = 0;
 unsigned Snd::ver = 0;
+
+namespace {
+// The stand-in load's failure still to come.
+QPointer<Timer> failing;
+}
 
 void Snd::init()
 {
@@ -19,7 +26,24 @@ void Snd::init()
 
 void Snd::destroy()
 {
+    delete failing;
     playSession = false;
     isPause = true;
     Evt::send(Evt::SND_EVENT, SND_DESTROY);
+}
+
+void Snd::load(unsigned chapter, unsigned verse)
+{
+    delete failing;
+    chp = chapter;
+    ver = verse;
+    Evt::send(Evt::SND_EVENT, SND_LOAD);
+    failing = new Timer();
+    failing->setSingleShot(true);
+    QObject::connect(failing, &Timer::timeout, failing, [] {
+        failing->deleteLater();
+        failing = nullptr;
+        Evt::send(Evt::SND_EVENT, SND_ERROR);
+    });
+    failing->start(200);
 }

@@ -32,4 +32,10 @@ public:
     // Ends playback: stops listening, destroys the player, closes a download under way; sends
     // "snd_Destroy" on "snd_Event". Safe when nothing plays.
     static void destroy();
+
+    // Loads a verse for playback. Stand-in until the audio engine comes: there is no player
+    // yet, so it names the verse (chp, ver), sends "snd_Load" and, 200 ms later, "snd_Error",
+    // as a player that cannot play the file would. A later load or a destroy drops the error
+    // still to come.
+    static void load(unsigned chapter, unsigned verse);
 };

@@ -1,73 +1,37 @@
 #pragma once
-#include "Btn.h"
+#include "Bar.h"
+#include "Brd.h"
+#include "BrdCvr.h"
+#include "BtnBck.h"
+#include "BtnStt.h"
+#include "PlyPus.h"
 #include "Prt.h"
+#include "Sld.h"
+#include "TopCvr.h"
 
 namespace shw {
 
-// The player panel's parts, as the reader switches their looks.
-class Sld : public Clip {
-    Q_OBJECT
-public:
-    explicit Sld(QGraphicsItem* parent = nullptr) : Clip(parent) {}
-    void show() {}
-    void hide() {}
-};
-class Bar : public Clip {
-    Q_OBJECT
-public:
-    explicit Bar(QGraphicsItem* parent = nullptr) : Clip(parent), sld(new Sld(this)) {}
-    Sld* sld;
-};
-class PlyPus : public Btn {
-    Q_OBJECT
-public:
-    explicit PlyPus(QGraphicsItem* parent = nullptr) : Btn(parent) {}
-    void show() {}
-    void hide() {}
-    void setIcon(const QString& icon) { Q_UNUSED(icon); }
-};
-class Brd : public Prt {
-    Q_OBJECT
-public:
-    explicit Brd(QGraphicsItem* parent = nullptr) : Prt(parent), bar(new Bar(this)), plyPus(new PlyPus(this)) {}
-    void show() {}
-    void hide() {}
-    Bar* bar;
-    PlyPus* plyPus;
-};
-class BrdCvr : public Clip {
-    Q_OBJECT
-public:
-    explicit BrdCvr(QGraphicsItem* parent = nullptr) : Clip(parent) {}
-    void show() {}
-    void hide() {}
-    void setText(const QString& t) { Q_UNUSED(t); }
-};
-class TopCvr : public Clip {
-    Q_OBJECT
-public:
-    explicit TopCvr(QGraphicsItem* parent = nullptr) : Clip(parent) {}
-    void show() {}
-    void hide() {}
-};
-class BtnBck : public Btn {
-    Q_OBJECT
-public:
-    explicit BtnBck(QGraphicsItem* parent = nullptr) : Btn(parent) {}
-};
-
-// The player panel of the reader's body.
+// The player panel under the verse text: the board, with the connecting cover and the idle
+// cover over it, and the audio-source selector's start and back buttons. The reader's audio
+// and download handlers choose which of them shows.
 class Player : public Prt {
     Q_OBJECT
 public:
-    explicit Player(QGraphicsItem* parent = nullptr)
-        : Prt(parent), brd(new Brd(this)), brdCvr(new BrdCvr(this)), topCvr(new TopCvr(this)), btnBck(new BtnBck(this))
-    {
-    }
+    explicit Player(QGraphicsItem* parent = nullptr);
+    // Leaves the idle cover fading in; the board, the connecting cover and the two buttons hidden.
+    void init() override;
+    void update(bool withBody = true) override;
+    // Only the topmost visible of the idle cover, the connecting cover and the board listens.
+    void activate() override;
+    void deactivate() override;
+
     Brd* brd;
     BrdCvr* brdCvr;
     TopCvr* topCvr;
+    BtnStt* btnStt;
     BtnBck* btnBck;
+
+    static constexpr qreal Y = 640; // in the body, under the text board
 };
 
 }

@@ -1,0 +1,17 @@
+#include "PlayPause.h"
+#include "Fx.h"
+
+namespace shw {
+
+PlayPause::PlayPause(QGraphicsItem* parent) : CarBtn(QString(), parent)
+{
+    addFrame(QStringLiteral("play"), QStringLiteral("shw_carPly"));
+    addFrame(QStringLiteral("pause"), QStringLiteral("shw_carPus"));
+    gotoAndStop(1);
+}
+
+void PlayPause::setIcon(const QString& icon) { gotoAndStop(icon); }
+
+void PlayPause::touched(QPointF) { Fx::tintSlow(this, Fx::darkRed()); }
+
+}

@@ -1,0 +1,65 @@
+#include "TopCvr.h"
+#include "Fx.h"
+#include "Player.h"
+#include "Pth.h"
+#include "Sel.h"
+#include "Snd.h"
+#include "Stn.h"
+#include "../Bdy.h"
+#include "../../Shw.h"
+#include "../sndSel/SndSel.h"
+
+namespace shw {
+
+TopCvr::TopCvr(QGraphicsItem* parent) : Cvr(QStringLiteral("shw_playerTop"), parent) {}
+
+void TopCvr::init()
+{
+    setLabel(QStringLiteral("Def"));
+    show();
+}
+
+void TopCvr::activate() { listen(!Stn::shwMax); }
+
+void TopCvr::show()
+{
+    if (shown)
+        return;
+    shown = true;
+    hidden = false;
+    setOpacity(0);
+    setVisible(true);
+    fadeTo(1);
+    listen(!Stn::shwMax);
+}
+
+void TopCvr::hide()
+{
+    if (hidden)
+        return;
+    hidden = true;
+    shown = false;
+    listen(false);
+    setOpacity(1);
+    fadeTo(0, [this] { setVisible(false); });
+}
+
+void TopCvr::touched()
+{
+    // Every touch presses and acts on its own, also one during a press under way.
+    Fx::press(this, [this] {
+        hide();
+        if (Sel::shwTypSet) {
+            Snd::load(Sel::chpNum, Sel::verNum);
+            return;
+        }
+        Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+        if (!s || s->bdy->player->topCvr != this)
+            return;
+        s->bdy->sndSel->show();
+        s->bdy->player->btnStt->show();
+        s->bdy->player->btnBck->show();
+    });
+}
+
+}

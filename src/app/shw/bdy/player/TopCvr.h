@@ -1,0 +1,22 @@
+#pragma once
+#include "Cvr.h"
+
+namespace shw {
+
+// The idle cover, "Play Audio File", shown while nothing plays. A tap plays the verse on
+// screen when an audio kind has been chosen, and otherwise opens the audio-source selector.
+// It takes no taps while the reader is maximised.
+class TopCvr : public Cvr {
+    Q_OBJECT
+public:
+    explicit TopCvr(QGraphicsItem* parent = nullptr);
+    void init() override;
+    void activate() override;
+    void show();
+    void hide();
+
+protected:
+    void touched() override;
+};
+
+}

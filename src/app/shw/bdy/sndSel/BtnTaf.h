@@ -1,0 +1,14 @@
+#pragma once
+#include "BtnKnd.h"
+#include "Snd.h"
+
+namespace shw {
+
+// The complete commentary's row.
+class BtnTaf : public BtnKnd {
+    Q_OBJECT
+public:
+    explicit BtnTaf(QGraphicsItem* parent = nullptr) : BtnKnd(Snd::TYPE_TAF, parent) {}
+};
+
+}
