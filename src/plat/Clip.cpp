@@ -339,8 +339,18 @@ bool Clip::sceneEvent(QEvent* e)
         } else if (!pts.isEmpty()) {
             pinchLast = 0;
             const QPointF p = pts[0].scenePosition();
-            if (e->type() == QEvent::TouchBegin && touchOn)
+            if (e->type() == QEvent::TouchBegin && touchOn) {
                 pressAt(p);
+                // A second touch soon after the first, close to it, is a double tap.
+                const qint64 now = Clock::ms();
+                if (lastTouchMs >= 0 && now - lastTouchMs <= DOUBLE_TAP_MS && QLineF(p, lastTouchAt).length() < 20) {
+                    lastTouchMs = -1;
+                    emit dblTap(p);
+                } else {
+                    lastTouchMs = now;
+                    lastTouchAt = p;
+                }
+            }
             else if (e->type() == QEvent::TouchEnd)
                 releaseAt(p);
             else if (pressed)

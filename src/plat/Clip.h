@@ -114,4 +114,7 @@ private:
     QPointF downAt;
     qint64 downMs = 0;
     qreal pinchLast = 0;
+    qint64 lastTouchMs = -1;
+    QPointF lastTouchAt;
+    static constexpr int DOUBLE_TAP_MS = 400;
 };

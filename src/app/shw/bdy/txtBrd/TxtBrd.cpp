@@ -10,6 +10,7 @@
 #include "shw/Shw.h"
 #include "shw/bdy/Bdy.h"
 #include "shw/ftr/Ftr.h"
+#include "TextField.h"
 #include "textMc/TextMc.h"
 #include <algorithm>
 
@@ -33,6 +34,42 @@ TxtBrd::TxtBrd(QGraphicsItem* parent) : Prt(parent)
     scroller->setType(IOSScrollArea::VERTICAL);
     scroller->setItem(textMc);
     connect(this, &Clip::swipe, this, &TxtBrd::onSwipe);
+    connect(this, &Clip::pinch, this, &TxtBrd::onZoom);
+    connect(this, &Clip::dblTap, this, &TxtBrd::onDblTap);
+    // A selectable field takes the double click itself.
+    connect(textMc->tlfText, &TextField::doubleClicked, textMc, &TextMc::selectWrd);
+}
+
+void TxtBrd::onDblTap(QPointF p)
+{
+    if (!active)
+        return;
+    const int i = textMc->tlfText->charIndexAtPoint(textMc->tlfText->mapFromScene(p));
+    if (i >= 0)
+        textMc->selectWrd(i);
+}
+
+QString TxtBrd::zoomStep(const QString& code, bool up)
+{
+    int n = std::clamp(code.mid(1).toInt(), 1, 5);
+    n = up ? std::min(5, n + 1) : std::max(1, n - 1);
+    return QStringLiteral("S%1").arg(n);
+}
+
+void TxtBrd::onZoom(qreal scale)
+{
+    if (!active || isZooming)
+        return;
+    isZooming = true;
+    Timer::singleShot(ZOOM_LOCK_MS, this, [this] { isZooming = false; });
+    if (qFuzzyCompare(scale, 1.0))
+        return;
+    Stn::fntSiz = zoomStep(Stn::fntSiz, scale > 1);
+    Stn::fntSizDgt = Stn::sizeOf(Stn::fntSiz);
+    update();
+    if (Shw* s = dynamic_cast<Shw*>(Pth::thsPge()))
+        if (s->ftr)
+            s->ftr->bSiz->setIcn();
 }
 
 void TxtBrd::init() { textMc->init(); }
@@ -70,8 +107,9 @@ void TxtBrd::deactivate()
 
 void TxtBrd::gestures(bool on)
 {
-    // Touches on the board give its swipe; the pinch of the text size joins here.
+    // Touches on the board give its swipe, its double tap and the pinch of the text size.
     setTouch(on);
+    setPinch(on);
 }
 
 void TxtBrd::setMax(bool max)

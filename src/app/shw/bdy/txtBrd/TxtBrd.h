@@ -37,9 +37,16 @@ public:
     static constexpr int PAUSE_MS = 500; // between the step and the slide back
     static constexpr qreal H_MIN = 630;
     static constexpr qreal H_MAX = 880;
+    static constexpr int ZOOM_LOCK_MS = 750;
+
+    // A pinch event: above 1 one size step up, below 1 one down; ignored while locked.
+    void onZoom(qreal scale);
+    // One size step of a pinch, stopping at S1 and S5.
+    static QString zoomStep(const QString& code, bool up);
 
 private:
     void gestures(bool on);
+    void onDblTap(QPointF scenePos);
     void onSwipe(int dx, int dy);
     void moveTo(qreal x);
     void animDone();

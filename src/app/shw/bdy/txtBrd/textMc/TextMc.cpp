@@ -16,6 +16,16 @@
 #include "Tmp.h"
 #include "Trc.h"
 #include "IOSScrollArea.h"
+#include "Mov.h"
+#include "Pth.h"
+#include "Ser.h"
+#include "Snd.h"
+#include "Timer.h"
+#include "shw/Shw.h"
+#include "shw/Wait.h"
+#include "shw/bdy/Bdy.h"
+#include "shw/txtCpy/TxtCpy.h"
+#include "shw/wrdMnu/WrdMnu.h"
 #include "../TxtBrd.h"
 #include <QTransform>
 #include <algorithm>
@@ -121,8 +131,130 @@ void TextMc::reScale()
 void TextMc::activate()
 {
     compose(true);
-    // The double tap on the text joins here.
     listening = true;
+}
+
+// ---- the double tap
+
+void TextMc::token(const QString& t, int s, int* a, int* b)
+{
+    const int n = int(t.size());
+    const int at = std::clamp(s, 0, std::max(0, n - 1));
+    const qsizetype before = n ? t.lastIndexOf(QLatin1Char(' '), at) : -1;
+    *a = int(before) + 1;
+    const qsizetype after = n ? t.indexOf(QLatin1Char(' '), at) : -1;
+    *b = after < 0 ? -1 : int(after) - 1;
+}
+
+bool TextMc::isRef(int s) const
+{
+    const QString t = tlfText->text();
+    int a = 0, b = 0;
+    token(t, s, &a, &b);
+    if (b >= a && t.mid(a, b - a + 1).contains(QLatin1Char('\n'))) {
+        const qsizetype br = t.indexOf(QLatin1Char('\n'), std::max(0, s));
+        if (br >= 0)
+            b = int(br) - 1;
+    }
+    if (b - a == 2 || b < 0)
+        return false;
+    return a < b && Ref::isValid(t.mid(a, b - a + 1));
+}
+
+bool TextMc::isURL(int s) const
+{
+    if (Sel::verNum != 1)
+        return false;
+    const QString intro = Dta::get(Pge::P_Shw, {QStringLiteral("text"), QStringLiteral("intro")});
+    if (intro.isEmpty())
+        return false;
+    const qsizetype at = txt.indexOf(intro);
+    if (at < 0)
+        return false;
+    const int first = int(at) + 1; // the field text begins with a line break
+    const int last = first + int(intro.size()) - 1;
+    return s >= first - 3 && s <= last;
+}
+
+void TextMc::selectWrd(int s)
+{
+    if (!listening)
+        return;
+    const QString t = tlfText->text();
+    int a = 0, b = 0;
+    token(t, s, &a, &b);
+    if (b - a == 2 || b < 0)
+        return;
+    const QString m = mode();
+    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    auto translation = [&] {
+        if (isRef(s))
+            refPath();
+        else if (isURL(s))
+            introPath();
+        else if (r)
+            r->txtCpy->show();
+    };
+    if (m == Lng::ARFA) {
+        Snd::destroy();
+        if (a < NewNewIdx)
+            wordPath(a);
+        else
+            translation();
+        return;
+    }
+    if (m == Lng::FA || m == Lng::EN) {
+        // Maximised or not, a tap on the translation is routed as on the translation: a word
+        // number counted over the translation would name no Arabic word.
+        Snd::destroy();
+        translation();
+        return;
+    }
+    if (a < b)
+        wordPath(a);
+}
+
+void TextMc::wordPath(int a)
+{
+    const QString t = tlfText->text();
+    Ser::wrdNum = 1 + unsigned(t.left(a).count(QLatin1Char(' ')));
+    Snd::destroy();
+    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    if (Stn::lng == Lng::FA) {
+        if (r)
+            r->wrdMnu->show();
+        return;
+    }
+    Ser::resetInt();
+    Mov::fwd(Pge::P_SerShwInt);
+}
+
+void TextMc::refPath()
+{
+    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    if (r)
+        r->bdy->wait->show();
+    const unsigned toChp = Ref::chp, toVer = Ref::ver;
+    Timer::singleShot(DELAY_MS, this, [this, toChp, toVer] {
+        Sel::chpAry.append(Sel::chpNum);
+        Sel::verAry.append(Sel::verNum);
+        Sel::vayAry.append(offset());
+        Sel::chpNum = toChp;
+        Sel::verNum = toVer;
+        Mov::fwd(Pge::P_Shw);
+    });
+}
+
+void TextMc::introPath()
+{
+    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    if (r)
+        r->bdy->wait->show();
+    Timer::singleShot(DELAY_MS, this, [this] {
+        Snd::destroy();
+        keepOffset();
+        Mov::fwd(Pge::P_ChpInt);
+    });
 }
 
 void TextMc::deactivate() { listening = false; }

@@ -73,7 +73,21 @@ public:
     static inline const QString TMP_EN = QStringLiteral("[Provisional Translation from another source]");
     static constexpr int RULE = 14; // underscores of the rule between translation and notes
 
+    // Routes a double tap at a character of the field text: a word of the Arabic text, a verse
+    // reference, the chapter-introduction link or, on the translation, the share dialog.
+    void selectWrd(int s);
+    // The token around a position: from one past the last space at or before it to one before
+    // the first space at or after it; b is -1 when no space follows.
+    static void token(const QString& t, int s, int* a, int* b);
+    // Whether the tap is on a valid verse reference (stored in Ref) or on the introduction link.
+    bool isRef(int s) const;
+    bool isURL(int s) const;
+    static constexpr int DELAY_MS = 150; // the wait cover shows this long before the move
+
 private:
+    void wordPath(int a);
+    void refPath();
+    void introPath();
     void compose(bool full);
     void setSigns();
     void placeSigns();
