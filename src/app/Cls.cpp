@@ -4,7 +4,11 @@
 #include "_standIn/StandIn.h"
 #include "hlp/Hlp.h"
 #include "hme/Hme.h"
+#include "jozNum/JozNum.h"
+#include "pgeNum/PgeNum.h"
+#include "sel1/Sel1.h"
 #include "shw/Shw.h"
+#include "verNum/VerNum.h"
 
 Scr* Cls::getPge(const QString& id)
 {
@@ -15,6 +19,14 @@ Scr* Cls::getPge(const QString& id)
         s = new hlp::Hlp();
     else if (id == Pge::P_Shw)
         s = new shw::Shw();
+    else if (id == Pge::P_Sel1)
+        s = new sel1::Sel1();
+    else if (id == Pge::P_VerNum)
+        s = new verNum::VerNum();
+    else if (id == Pge::P_JozNum)
+        s = new jozNum::JozNum();
+    else if (id == Pge::P_PgeNum)
+        s = new pgeNum::PgeNum();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

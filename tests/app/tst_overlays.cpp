@@ -73,8 +73,8 @@ private slots:
         TestApp::run(1000);
         QCOMPARE(m->sceneBoundingRect(), QRectF(0, 0, 600, 1000));
         QVERIFY(m->isVisible());
-        // Home's first button lies at (300, 190) of the root, which now starts 100 lower, at 80%.
-        const QPoint at = app.main->mapFromScene(App::i->mapToScene(QPointF(300, 190)));
+        // Home's first button lies at (300, 250) of the root, which now starts 100 lower, at 80%.
+        const QPoint at = app.main->mapFromScene(App::i->mapToScene(QPointF(300, 250)));
         QTest::mouseClick(app.main->viewport(), Qt::LeftButton, {}, at);
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("sel1"));

@@ -1,8 +1,8 @@
 #include "Hme.h"
 #include "Aln.h"
+#include "Anm.h"
 #include "App.h"
 #include "Bok.h"
-#include "Btn.h"
 #include "Col.h"
 #include "Dta.h"
 #include "Fil.h"
@@ -18,151 +18,458 @@
 #include "TextField.h"
 #include "Timer.h"
 #include "Tween.h"
+#include "sel1/Cur.h"
 
 namespace hme {
 
 namespace {
-TextField* label(Clip* parent, qreal width)
+const QEasingCurve BACK(QEasingCurve::OutBack);
+
+bool fa() { return Stn::lng == Lng::FA; }
+
+// The exit notice asks for a second press to exit; it reads the same in both languages.
+const QString EXIT_TEXT = QStringLiteral("فشار مجدد جهت خروج");
+const QString EXIT_LINE = QStringLiteral("Press again to exit");
+// It runs 90 frames at 60 frames a second, then hides itself.
+constexpr int EXIT_MS = 90 * 1000 / 60;
+
+struct Place {
+    qreal x, y;
+};
+// Where the menu comes to rest at the end of the entry.
+const Place LRG_AT[] = {{300, 270}, {300, 410}, {300, 550}, {300, 690}};
+const Place SML_AT[] = {{74, 895}, {224, 850}, {373, 850}, {522, 895}};
+const Place SML_FROM{299, 967};
+constexpr qreal LRG_FROM_Y = 70;
+
+TextField* field(QGraphicsItem* parent, qreal w, qreal h)
 {
     auto* t = new TextField(parent);
-    t->setWidth(width);
+    t->setSize(w, h);
+    t->setWordWrap(false);
+    t->setAcceptedMouseButtons(Qt::NoButton);
     return t;
 }
+}
 
-void style(TextField* t, unsigned faSize, unsigned enSize, const QString& colour)
+const QStringList Hme::BTNS{QStringLiteral("bSel1"), QStringLiteral("bSer"), QStringLiteral("bStn"),
+                            QStringLiteral("bWrd"),  QStringLiteral("bAbt"), QStringLiteral("bFav"),
+                            QStringLiteral("bCsh"),  QStringLiteral("bNte"), QStringLiteral("bLng")};
+
+// Large buttons.
+
+BLrg::BLrg(const QString& n, const QString& t, QGraphicsItem* parent) : Btn(parent), name(n), target(t)
 {
-    const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(t, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? faSize : enSize, 0, colour, Aln::C);
-}
+    setArt(QStringLiteral("hme_bLrg"));
+    txtLbl = field(this, 460, 90);
+    txtLbl->setPos(-230, -58);
+    txtLbl->setOpacity(0);
 }
 
-// The exit notice asks, in both interface languages, for a second press to exit.
-const QString EXIT_TEXT = QStringLiteral("فشار مجدد جهت خروج");
-
-const QStringList& Hme::targets()
+void BLrg::init()
 {
-    static const QStringList t{Pge::P_Sel1, Pge::P_SerWrd, Pge::P_WrdLst, Pge::P_FavLst, Pge::P_PkgLst,
-                               Pge::P_Nte,  Pge::P_Stn,    Pge::P_Abt,    Pge::P_Shw};
-    return t;
+    Btn::init();
+    update();
 }
+
+void BLrg::update(bool)
+{
+    Tween::stopAllOf(txtLbl);
+    txtLbl->setOpacity(0);
+    txtLbl->setY(-118);
+    txtLbl->setText(Dta::get(Pge::P_Hme, {name}));
+    Fnt::setFont(txtLbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 55, fa() ? 8 : 0, Col::Zard_L, Aln::C);
+    Tween::play(Tween::par({Tween::to(txtLbl, "opacity", 1.0, Anm::ms(1), BACK), Tween::to(txtLbl, "y", -58.0, Anm::ms(1), BACK)}),
+                txtLbl);
+}
+
+void BLrg::act() { Mov::fwd(target); }
+
+// Small buttons.
+
+BSml::BSml(const QString& n, const QString& t, QGraphicsItem* parent) : Btn(parent), name(n), target(t)
+{
+    setArt(QStringLiteral("hme_bSml"));
+    icn = new Clip(this);
+    for (const QString& b : {QStringLiteral("bAbt"), QStringLiteral("bFav"), QStringLiteral("bCsh"), QStringLiteral("bNte")})
+        icn->addFrame(b, QStringLiteral("hme_icn") + b.mid(1));
+    icn->setOpacity(0);
+}
+
+void BSml::init()
+{
+    Btn::init();
+    update();
+}
+
+void BSml::update(bool)
+{
+    Tween::stopAllOf(icn);
+    icn->setOpacity(0);
+    icn->setY(30);
+    icn->gotoAndStop(name);
+    Tween::play(Tween::par({Tween::to(icn, "alpha", 1.0, Anm::ms(1), BACK), Tween::to(icn, "y", 0.0, Anm::ms(1), BACK)}), icn);
+}
+
+void BSml::act() { Mov::fwd(target); }
+
+// The language button: a run of ten frames for each language, each from the frame of its
+// language's label; it shows the language it switches to.
+
+BLng::BLng(QGraphicsItem* parent) : Btn(parent)
+{
+    setBox(QRectF(-62, -30, 124, 60));
+    face = new Clip(this);
+    for (const QString& lng : {Lng::FA, Lng::EN}) {
+        const int f = face->addFrame(lng, QStringLiteral("hme_bLng"));
+        auto* t = field(nullptr, 124, 60);
+        // The Persian look offers English, the English look Persian.
+        const bool offersPersian = lng == Lng::EN;
+        t->setPos(-62, offersPersian ? -29 : -20);
+        const QString keep = Stn::lng;
+        Stn::lng = offersPersian ? Lng::FA : Lng::EN;
+        Fnt::setFont(t, offersPersian ? Fnt::TITR : Fnt::FRANKLIN, offersPersian ? 26 : 23, 0, Col::Zard_L, Aln::C);
+        Stn::lng = keep;
+        t->setText(offersPersian ? QStringLiteral("فارسی") : QStringLiteral("English"));
+        face->addToFrame(f, t);
+    }
+    face->gotoAndStop(1);
+}
+
+void BLng::init()
+{
+    Btn::init();
+    update();
+}
+
+void BLng::update(bool)
+{
+    face->gotoAndStop(fa() ? Lng::FA : Lng::EN);
+    Tween::stopAllOf(face);
+    face->setScaleX(0);
+    Tween::play(Tween::to(face, "scaleX", 1.0, 10 * 1000 / 60, QEasingCurve::OutQuad), face);
+}
+
+void BLng::touched(QPointF)
+{
+    Stn::lng = Stn::lng == Lng::FA ? Lng::EN : Lng::FA;
+    if (Scr* s = Pth::thsPge(); s && onCurrentScreen(this))
+        s->update();
+}
+
+// The resume button.
+
+BBok::BBok(QGraphicsItem* parent) : Btn(parent)
+{
+    setArt(QStringLiteral("hme_bBok"));
+    mrk = new Clip(this);
+    mrk->setArt(QStringLiteral("hme_mrk"));
+    mrk->setPos(38, -38);
+    mrk->setVisible(false);
+}
+
+void BBok::activate()
+{
+    // Fields 2 and 3 of the last position: the chapter and the verse.
+    const QStringList f = Fil::readAry(Fil::EXT);
+    lstChp = Sel::num(f.value(1));
+    lstVer = Sel::num(f.value(2));
+    if (lstChp == 0 || lstVer == 0) {
+        mrk->setVisible(false);
+        Btn::deactivate();
+        return;
+    }
+    Fx::popInYellow(mrk, 1);
+    Btn::activate();
+}
+
+void BBok::touched(QPointF)
+{
+    if (pressing)
+        return;
+    pressing = true;
+    Fx::pressHome(this, [this] {
+        pressing = false;
+        if (isActive() && onCurrentScreen(this))
+            act();
+    });
+}
+
+void BBok::act()
+{
+    Sel::chpNum = lstChp;
+    Sel::verNum = lstVer;
+    Mov::fwd(Pge::P_Shw);
+}
+
+// The bookmark shortcut.
+
+BBokMnu::BBokMnu(QGraphicsItem* parent) : Btn(parent)
+{
+    setArt(QStringLiteral("bBokMnu"));
+    setVisible(false);
+}
+
+void BBokMnu::activate()
+{
+    Btn::deactivate();
+    if (!Bok::exist()) {
+        setVisible(false);
+        return;
+    }
+    live = true;
+    // It listens once it has come into view, 2 s on, and then wobbles once.
+    Fx::popInYellow(this, 2, [this] {
+        if (!live || !onCurrentScreen(this))
+            return;
+        Btn::activate();
+        Anm::rotate(this, true, 10, 1);
+    });
+}
+
+void BBokMnu::deactivate()
+{
+    live = false;
+    Anm::rotate(this, false);
+    Btn::deactivate();
+}
+
+void BBokMnu::touched(QPointF)
+{
+    if (pressing)
+        return;
+    pressing = true;
+    Fx::pressHome(this, [this] {
+        pressing = false;
+        if (isActive() && onCurrentScreen(this))
+            act();
+    });
+}
+
+void BBokMnu::act()
+{
+    // A bookmark is used once: it is emptied before the reader opens.
+    Sel::chpNum = Bok::getChp();
+    Sel::verNum = Bok::getVer();
+    Bok::reset();
+    Mov::fwd(Pge::P_Shw);
+}
+
+// The news badge.
+
+BNws::BNws(Clip* banner, QGraphicsItem* parent) : Btn(parent), nwsCvr(banner)
+{
+    setArt(QStringLiteral("bNws"));
+    setVisible(false);
+}
+
+void BNws::show()
+{
+    if (isVisible())
+        return;
+    Btn::init();
+    activate();
+    Fx::popInFlashShort(this);
+}
+
+void BNws::activate()
+{
+    Anm::rotate(this, true, 10, 3);
+    if (Clip* title = nwsCvr->findChild<Clip*>(QStringLiteral("textMc")))
+        title->gotoAndStop(fa() ? Lng::FA : Lng::EN);
+    nwsCvr->setVisible(false);
+    Fx::fadeIn(nwsCvr, 3);
+    Btn::activate();
+}
+
+void BNws::deactivate()
+{
+    Anm::rotate(this, false);
+    Tween::stopAllOf(nwsCvr);
+    nwsCvr->setVisible(false);
+    Btn::deactivate();
+}
+
+void BNws::act()
+{
+    // The item's date marks it as read, so that it is not offered again.
+    if (Nws::rawNwsAry.size() > 3)
+        Fil::writeTxt(Fil::NWS, Nws::rawNwsAry[3]);
+    Nws::shouldShow = false;
+    Mov::fwd(Pge::P_Nws);
+}
+
+// Home.
 
 Hme::Hme()
 {
-    ttl = label(this, 560);
-    ttl->setPos(20, 40);
-    for (int k = 0; k < targets().size(); ++k) {
-        auto* b = new Btn(this);
-        b->setBox(QRectF(-200, -34, 400, 68));
-        b->setFill(Col::toColor(Col::Zersh_M), 18);
-        auto* t = label(b, 400);
-        t->setPos(-200, -26);
-        lbls.append(t);
-        b->setPos(300, 190 + k * 82);
-        const QString id = targets()[k];
-        b->onAct = [id] { Mov::fwd(id); };
-        btns.append(b);
+    arcTop = new Clip(this);
+    arcTop->setArt(QStringLiteral("hme_arcTop"));
+
+    const QStringList lrgTargets{Pge::P_Sel1, Pge::P_SerWrd, Pge::P_Stn, Pge::P_WrdLst};
+    const QStringList smlTargets{Pge::P_Abt, Pge::P_FavLst, Pge::P_PkgLst, Pge::P_Nte};
+    QList<BLrg*> lrg;
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new BLrg(BTNS[i], lrgTargets[i], this);
+        b->setPos(LRG_AT[i].x, LRG_AT[i].y);
+        lrg << b;
+        btns << b;
     }
-    bNws = new Btn(this);
-    bNws->setArt(QStringLiteral("bNws"));
-    bNws->setPos(520, 70);
-    bNws->setVisible(false);
-    bNws->onAct = [] {
-        if (Nws::rawNwsAry.size() > 3)
-            Fil::writeTxt(Fil::NWS, Nws::rawNwsAry[3]);
-        Nws::shouldShow = false;
-        Mov::fwd(Pge::P_Nws);
-    };
-    bBokMnu = new Btn(this);
-    bBokMnu->setArt(QStringLiteral("bBokMnu"));
-    bBokMnu->setPos(80, 70);
-    bBokMnu->setVisible(false);
-    bBokMnu->onAct = [] {
-        Sel::chpNum = Bok::getChp();
-        Sel::verNum = Bok::getVer();
-        Bok::reset();
-        Mov::fwd(Pge::P_Shw);
-    };
-    exitNote = new Clip(this);
-    exitNote->setBox(QRectF(-260, -40, 520, 80));
-    exitNote->setFill(QColor(0, 0, 0, 200), 20);
-    exitNote->setPos(300, 930);
-    exitNote->setVisible(false);
-    exitLbl = label(exitNote, 520);
-    exitLbl->setPos(-260, -24);
+    QList<BSml*> sml;
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new BSml(BTNS[4 + i], smlTargets[i], this);
+        b->setPos(SML_AT[i].x, SML_AT[i].y);
+        sml << b;
+        btns << b;
+    }
+    bSel1 = lrg[0], bSer = lrg[1], bStn = lrg[2], bWrd = lrg[3];
+    bAbt = sml[0], bFav = sml[1], bCsh = sml[2], bNte = sml[3];
+    bLng = new BLng(this);
+    bLng->setPos(88, 52);
+    btns << bLng;
+
+    bBok = new BBok(this);
+    bBok->setPos(300, 100);
+    bBokMnu = new BBokMnu(this);
+    bBokMnu->setPos(88, 136);
+
+    // The news banner under the badge; its title has a look for each language.
+    nwsCvr = new Clip(this);
+    nwsCvr->setArt(QStringLiteral("hme_nwsCvr"));
+    nwsCvr->setPos(512, 142);
+    nwsCvr->setVisible(false);
+    auto* title = new Clip(nwsCvr);
+    title->setObjectName(QStringLiteral("textMc"));
+    for (const QString& lng : {Lng::EN, Lng::FA}) {
+        const int f = title->addFrame(lng);
+        auto* t = field(nullptr, 170, 50);
+        t->setPos(-85, lng == Lng::FA ? -24 : -16);
+        const QString keep = Stn::lng;
+        Stn::lng = lng;
+        Fnt::setFont(t, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 26 : 21, 0, Col::Zard_L, Aln::C);
+        Stn::lng = keep;
+        t->setText(lng == Lng::FA ? QStringLiteral("اطلاعیه") : QStringLiteral("Announcement"));
+        title->addToFrame(f, t);
+    }
+    bNws = new BNws(nwsCvr, this);
+    bNws->setPos(512, 60);
+
+    extMsg = new Clip(this);
+    extMsg->setArt(QStringLiteral("hme_extMsg"));
+    extMsg->setPos(300, 760);
+    extMsg->setZValue(20);
+    extMsg->setVisible(false);
+    auto* note = field(extMsg, 440, 50);
+    note->setPos(-220, -33);
+    {
+        const QString keep = Stn::lng;
+        Stn::lng = Lng::FA;
+        Fnt::setFont(note, Fnt::TITR, 28, 0, Col::Zard_L, Aln::C);
+        Stn::lng = keep;
+    }
+    note->setText(EXIT_TEXT);
+    auto* line = field(extMsg, 440, 30);
+    line->setPos(-220, 3);
+    {
+        const QString keep = Stn::lng;
+        Stn::lng = Lng::EN;
+        Fnt::setFont(line, Fnt::FRANKLIN, 17, 0, Col::Zard_M, Aln::C);
+        Stn::lng = keep;
+    }
+    line->setText(EXIT_LINE);
 }
 
 void Hme::opening()
 {
-    // The fetch starts once this turn of the event loop has drawn the screen.
+    // The news is fetched at every opening of home; the badge shows what it finds.
     Timer::singleShot(0, this, [] { Nws::download(); });
     Stt::run(QStringLiteral("home"));
 }
 
-QList<Scr::Need> Hme::needs()
-{
-    // Each button is labelled with its screen's title.
-    QList<Need> n;
-    for (const QString& id : targets())
-        n.append(Need{[id] { return Dta::has(Dta::pge.value(id)); },
-                      [id] { Dta::pge[id] = Dta::readXml(QStringLiteral("pge/") + id + QStringLiteral("/txt.xml")); }});
-    return n;
-}
-
 void Hme::setData()
 {
-    style(ttl, 50, 48, Col::Zersh_M);
-    ttl->setText(Dta::get(name, {QStringLiteral("ttl")}));
-    for (int k = 0; k < lbls.size() && k < targets().size(); ++k) {
-        style(lbls[k], 36, 34, Col::Zard_L);
-        lbls[k]->setText(Dta::get(targets()[k], {QStringLiteral("ttl")}));
-    }
-    style(exitLbl, 28, 28, Col::Zard_L);
-    exitLbl->setText(EXIT_TEXT);
-}
-
-QList<Prt*> Hme::parts()
-{
-    QList<Prt*> p;
-    for (Btn* b : btns)
-        p.append(b);
-    p.append(bNws);
-    p.append(bBokMnu);
-    return p;
+    // Before the entry: the menu is transparent, the large buttons wait at the top and the
+    // small ones at one point at the bottom.
+    for (int i = 0; i < 8; ++i)
+        btns[i]->setOpacity(0);
+    for (int i = 0; i < 4; ++i)
+        btns[i]->setY(LRG_FROM_Y);
+    for (int i = 4; i < 8; ++i)
+        btns[i]->setPos(SML_FROM.x, SML_FROM.y);
+    bBok->mrk->setVisible(false);
 }
 
 void Hme::activated()
 {
-    // Once home has appeared: no followed references are left to return along.
+    // The large buttons drop into a column; 0.9 of the way through, the small ones spread from
+    // their point into an arc.
+    const int ms = int(Anm::PGE * 1000 + 0.5);
+    const int delay = int(0.9 * Anm::PGE * 1000 + 0.5);
+    QList<QAbstractAnimation*> all;
+    for (int i = 0; i < 4; ++i)
+        all << Tween::par({Tween::to(btns[i], "alpha", 1.0, ms, BACK), Tween::to(btns[i], "y", LRG_AT[i].y, ms, BACK)});
+    for (int i = 0; i < 4; ++i)
+        all << Tween::seq({Tween::wait(delay),
+                           Tween::par({Tween::to(btns[4 + i], "alpha", 1.0, ms, BACK), Tween::to(btns[4 + i], "x", SML_AT[i].x, ms, BACK),
+                                       Tween::to(btns[4 + i], "y", SML_AT[i].y, ms, BACK)})});
+    Tween::play(Tween::par(all), this, [this] { entryEnded(); });
+}
+
+void Hme::entryEnded()
+{
+    if (Pth::thsPge() != this)
+        return;
+    entryDone = true;
+    for (Btn* b : btns)
+        b->init();
+    bNws->init();
+    bBok->init();
+    bBokMnu->init();
+    // No followed verse references are left to return along.
     Sel::chpAry.clear();
     Sel::verAry.clear();
     Sel::vayAry.clear();
+    for (Btn* b : btns)
+        b->activate();
+    bBok->activate();
+    bBokMnu->activate();
     updateNews();
-    if (Bok::exist())
-        Fx::popInYellow(bBokMnu);
+}
+
+void Hme::update(bool)
+{
+    for (Btn* b : btns)
+        b->update();
 }
 
 void Hme::updateNews()
 {
     if (Nws::shouldShow)
-        Fx::popInFlashShort(bNws);
+        bNws->show();
 }
+
+bool Hme::exitShowing() const { return extMsg->isVisible(); }
 
 void Hme::hardBck()
 {
-    if (exitOn) {
+    if (extMsg->isVisible()) {
         if (App::i)
             App::i->exit();
         return;
     }
-    exitOn = true;
-    exitNote->setOpacity(0);
-    exitNote->setVisible(true);
-    // The notice runs 90 frames at 60 a second, then hides itself.
-    Tween::play(Tween::seq({Tween::to(exitNote, "alpha", 1.0, 200), Tween::wait(1100), Tween::to(exitNote, "alpha", 0.0, 200)}),
-                exitNote, [this] {
-                    exitNote->setVisible(false);
-                    exitOn = false;
-                });
+    extMsg->setOpacity(0);
+    extMsg->setVisible(true);
+    exitRun = Tween::play(Tween::seq({Tween::to(extMsg, "alpha", 1.0, 200), Tween::wait(EXIT_MS - 400), Tween::to(extMsg, "alpha", 0.0, 200)}),
+                          extMsg, [this] { extMsg->setVisible(false); });
+}
+
+void Hme::closing()
+{
+    for (Btn* b : btns)
+        b->deactivate();
+    bNws->deactivate();
+    bBok->deactivate();
+    bBokMnu->deactivate();
 }
 
 }

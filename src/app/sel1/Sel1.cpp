@@ -1,0 +1,59 @@
+#include "Sel1.h"
+#include "Dta.h"
+#include "Hlp.h"
+#include "Pth.h"
+#include "Sel.h"
+#include "_screenHlp/ScreenHlp.h"
+#include "bdy/Bdy.h"
+#include "ftr/Ftr.h"
+#include "hdr/Hdr.h"
+
+namespace sel1 {
+
+Sel1::Sel1()
+{
+    hdr = new Hdr(this);
+    bdy = new Bdy(this);
+    ftr = new Ftr(this);
+    ftr->setPos(0, 880);
+}
+
+Sel1* Sel1::current() { return dynamic_cast<Sel1*>(Pth::thsPge()); }
+
+QList<Scr::Need> Sel1::needs()
+{
+    return {
+        {[] { return Dta::has(Dta::qrnChp); }, [] { Dta::qrnChp = Dta::readXml(QStringLiteral("qrnChp.xml")); }},
+        {[] { return Dta::hasAny(Dta::sel1Fa); }, [] { Dta::sel1Fa = Dta::readFields(QStringLiteral("sel1Fa.txt")); }},
+        {[] { return Dta::hasAny(Dta::sel1En); }, [] { Dta::sel1En = Dta::readFields(QStringLiteral("sel1En.txt")); }},
+        // The key verses come with the English list, for the footer's key-verse button.
+        {[] { return Dta::hasAny(Dta::keyVer); }, [] { Dta::keyVer = Dta::readLines(QStringLiteral("keyVer.txt")); }},
+    };
+}
+
+void Sel1::setData()
+{
+    // Every arrival starts afresh: no chapter or verse chosen, and no audio kind either.
+    Sel::chpNum = 0;
+    Sel::verNum = 0;
+    Sel::shwTypSet = false;
+    hdr->setTitle(Dta::get(name, {QStringLiteral("ttl")}), 55, -3);
+}
+
+QList<Prt*> Sel1::parts() { return {hdr, bdy, ftr}; }
+
+void Sel1::activated()
+{
+    if (!Hlp::isSeen(ScreenHlp::SEL_HLP))
+        (new ScreenHlp())->show(this, ScreenHlp::SEL_HLP);
+}
+
+void Sel1::hardBck()
+{
+    try {
+        ftr->bBck->doBtn();
+    } catch (...) {
+    }
+}
+
+}

@@ -1,0 +1,182 @@
+#include "Ftr.h"
+#include "../Cur.h"
+#include "../Pop.h"
+#include "Aln.h"
+#include "Anm.h"
+#include "Bck.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Fx.h"
+#include "Lng.h"
+#include "Mov.h"
+#include "Pge.h"
+#include "Qrn.h"
+#include "Sel.h"
+#include "Snd.h"
+#include "Stn.h"
+#include "Str.h"
+#include "TextField.h"
+
+namespace sel1 {
+
+BBck::BBck(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("sel1_bBck")); }
+
+void BBck::act()
+{
+    // Home, whatever the history held: adding home leaves it alone there.
+    Bck::rem();
+    Mov::fwd(Pge::P_Hme);
+}
+
+BPop::BPop(QGraphicsItem* parent) : Btn(parent) {}
+
+void BPop::show()
+{
+    if (!pop)
+        pop = new Pop(this, Anm::ms(0.5), Anm::ms(1), 0, Col::toColor(Col::GS_Zersh_M));
+    pop->show();
+}
+
+void BPop::hide()
+{
+    if (!pop)
+        pop = new Pop(this, Anm::ms(0.5), Anm::ms(1), 0, Col::toColor(Col::GS_Zersh_M));
+    pop->hide();
+}
+
+void BPop::hideNow()
+{
+    if (!pop)
+        pop = new Pop(this, Anm::ms(0.5), Anm::ms(1), 0, Col::toColor(Col::GS_Zersh_M));
+    pop->hideNow();
+}
+
+BSel::BSel(QGraphicsItem* parent) : BPop(parent)
+{
+    setArt(QStringLiteral("sel1_bSel"));
+    setVisible(false);
+}
+
+void BSel::act() { Mov::fwd(Pge::P_VerNum); }
+
+BTxt::BTxt(const QString& faText, const QString& enText, QGraphicsItem* parent) : BPop(parent)
+{
+    for (const QString& lng : {Lng::FA, Lng::EN}) {
+        const int f = addFrame(lng, QStringLiteral("sel1_bTxt"));
+        auto* t = new TextField();
+        t->setSize(150, 70);
+        t->setWordWrap(false);
+        t->setPos(-75, lng == Lng::FA ? -36 : -21);
+        const QString keep = Stn::lng;
+        Stn::lng = lng;
+        Fnt::setFont(t, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 30 : 24, 0, Col::Zard_L, Aln::C);
+        Stn::lng = keep;
+        t->setText(lng == Lng::FA ? faText : enText);
+        addToFrame(f, t);
+        (lng == Lng::FA ? fa : en) = t;
+    }
+}
+
+QString BTxt::look() const { return Stn::lng == Lng::FA ? Lng::FA : Lng::EN; }
+
+TextField* BTxt::label(const QString& lng) const { return lng == Lng::FA ? fa : en; }
+
+void BTxt::init()
+{
+    Btn::init();
+    gotoAndStop(look());
+}
+
+BJoz::BJoz(QGraphicsItem* parent) : BTxt(QStringLiteral("جزء"), QStringLiteral("Joz'e"), parent) {}
+
+void BJoz::act()
+{
+    Stn::shwTyp = Snd::TYPE_VER;
+    Mov::fwd(Pge::P_JozNum);
+}
+
+BPge::BPge(QGraphicsItem* parent) : BTxt(QStringLiteral("صفحه"), QStringLiteral("Page"), parent) {}
+
+QString BPge::look() const { return Stn::lng; }
+
+void BPge::act()
+{
+    Stn::shwTyp = Snd::TYPE_VER;
+    Mov::fwd(Pge::P_PgeNum);
+}
+
+BKey::BKey(QGraphicsItem* parent) : BTxt(QStringLiteral("آیه کلیدی"), QStringLiteral("Key Verse"), parent) {}
+
+QPair<unsigned, unsigned> BKey::draw()
+{
+    // Only entries that name a verse count: an empty line (the end of the file) or a damaged
+    // entry would open a verse no one chose.
+    QList<QPair<unsigned, unsigned>> verses;
+    for (const QString& e : std::as_const(Dta::keyVer)) {
+        const unsigned c = Sel::num(e.section(QLatin1Char(':'), 0, 0));
+        const unsigned v = Sel::num(e.section(QLatin1Char(':'), 1, 1));
+        if (e.contains(QLatin1Char(':')) && v >= 1 && v <= Qrn::ttlVer(c))
+            verses.append({c, v});
+    }
+    if (verses.isEmpty())
+        return {1, 1};
+    const int i = Str::random(0, int(verses.size()) - 1).toInt();
+    return verses.value(std::clamp(i, 0, int(verses.size()) - 1));
+}
+
+void BKey::touched(QPointF)
+{
+    // One press draws once: later touches are not heard.
+    deactivate();
+    Fx::press(this, [this] {
+        if (onCurrentScreen(this))
+            act();
+    });
+}
+
+void BKey::act()
+{
+    const auto cv = draw();
+    Sel::chpNum = cv.first;
+    Sel::verNum = cv.second;
+    Mov::fwd(Pge::P_Shw);
+}
+
+Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+{
+    setBox(QRectF(0, 0, 600, 120));
+    bBck = new BBck(this);
+    bSel = new BSel(this);
+    bJoz = new BJoz(this);
+    bPge = new BPge(this);
+    bKey = new BKey(this);
+}
+
+void Ftr::init()
+{
+    // Back at the side where lines start, the way on at the other.
+    const bool fa = Stn::lng == Lng::FA;
+    const auto x = [fa](qreal enX) { return fa ? 600 - enX : enX; };
+    bBck->setPos(x(62), 60);
+    bJoz->setPos(x(198), 60);
+    bPge->setPos(x(350), 60);
+    bKey->setPos(x(508), 60);
+    bSel->setPos(x(508), 60);
+    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
+        b->init();
+}
+
+void Ftr::activate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
+        b->activate();
+}
+
+void Ftr::deactivate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
+        b->deactivate();
+}
+
+}

@@ -1,0 +1,50 @@
+#include "Hdr.h"
+#include "Aln.h"
+#include "Anm.h"
+#include "Col.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Mov.h"
+#include "Stn.h"
+#include "TextField.h"
+#include "Tween.h"
+
+namespace sel1 {
+
+BHlp::BHlp(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("tipHlp")); }
+
+void BHlp::act() { Mov::hlp(); }
+
+Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
+{
+    setBox(QRectF(0, 0, 600, 110));
+    ttl = new TextField(this);
+    ttl->setSize(420, 100);
+    ttl->setWordWrap(false);
+    ttl->setPos(90, 8);
+    ttl->setOpacity(0);
+    bHlp = new BHlp(this);
+}
+
+void Hdr::setTitle(const QString& t, unsigned size, int shift)
+{
+    text = t;
+    enSize = size;
+    enShift = shift;
+}
+
+void Hdr::init()
+{
+    const bool fa = Stn::lng == Lng::FA;
+    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 55 : enSize, fa ? 18 : enShift, Col::Zersh_M, Aln::C);
+    ttl->setText(text);
+    ttl->setOpacity(0);
+    Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
+    bHlp->setPos(fa ? 58 : 542, 55);
+    bHlp->init();
+}
+
+void Hdr::activate() { bHlp->activate(); }
+void Hdr::deactivate() { bHlp->deactivate(); }
+
+}

@@ -1,0 +1,314 @@
+#include "Pad.h"
+#include "Aln.h"
+#include "Anm.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Fx.h"
+#include "Lng.h"
+#include "Mov.h"
+#include "Pge.h"
+#include "Pth.h"
+#include "Stn.h"
+#include "TextField.h"
+#include "Tween.h"
+#include "sel1/Cur.h"
+#include "sel1/Pop.h"
+#include "sel1/hdr/Hdr.h"
+
+namespace verNum {
+
+namespace {
+constexpr qreal KEY_H = 112;
+constexpr qreal LABEL_H = 120;
+
+bool fa() { return Stn::lng == Lng::FA; }
+
+// The pad that holds a part, when it is the current screen.
+Pad* padOf(const QGraphicsItem* part) { return onCurrentScreen(part) ? Pad::current() : nullptr; }
+
+// A label drops 48 units into its place while it fades in.
+void dropIn(TextField* t, qreal y, int ms)
+{
+    t->setOpacity(0);
+    t->setY(y - 48);
+    Tween::play(Tween::par({Tween::to(t, "opacity", 1.0, ms, QEasingCurve::OutBack), Tween::to(t, "y", y, ms, QEasingCurve::OutBack)}), t);
+}
+
+TextField* label(QGraphicsItem* parent, qreal w, qreal h)
+{
+    auto* t = new TextField(parent);
+    t->setSize(w, h);
+    t->setWordWrap(false);
+    t->setAcceptedMouseButtons(Qt::NoButton);
+    return t;
+}
+}
+
+// Digit keys.
+
+BKey::BKey(unsigned d, qreal labelWidth, QGraphicsItem* parent) : Btn(parent), digit(d)
+{
+    setArt(labelWidth > 200 ? QStringLiteral("numPad_bBig") : QStringLiteral("numPad_bSml"));
+    lbl = label(this, labelWidth, LABEL_H);
+    lbl->setX(-labelWidth / 2);
+}
+
+void BKey::init()
+{
+    Btn::init();
+    Fnt::setFont(lbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 80, fa() ? 4 : -8, Col::Zard_L, Aln::C);
+    lbl->setText(QString::number(digit));
+    dropIn(lbl, fa() ? -66 : -67, Anm::ms(1));
+}
+
+void BKey::touched(QPointF)
+{
+    Pad* p = padOf(this);
+    if (!p)
+        return;
+    p->bdy->deactivate();
+    p->digit(digit);
+    Fx::press(this, [this] {
+        if (Pad* q = padOf(this)) {
+            q->bdy->activate();
+            q->keyDone();
+        }
+    });
+}
+
+Dgts::Dgts(QGraphicsItem* parent) : Prt(parent)
+{
+    b[0] = new BBig(0, this);
+    for (unsigned d = 1; d <= 9; ++d)
+        b[d] = new BSml(d, this);
+    // The keys stand as on a phone, 1 at the top left, in both languages.
+    for (unsigned d = 1; d <= 9; ++d)
+        b[d]->setPos(105 + ((d - 1) % 3) * 195, 350 + ((d - 1) / 3) * 124);
+}
+
+void Dgts::init()
+{
+    b[0]->setPos(fa() ? 397.5 : 202.5, 350 + 3 * 124);
+    for (BKey* k : b)
+        k->init();
+}
+
+void Dgts::activate()
+{
+    for (BKey* k : b)
+        k->activate();
+}
+
+void Dgts::deactivate()
+{
+    for (BKey* k : b)
+        k->deactivate();
+}
+
+// The clear key.
+
+BClr::BClr(QGraphicsItem* parent) : Btn(parent)
+{
+    setArt(QStringLiteral("numPad_bClr"));
+    lbl = label(this, 180, LABEL_H);
+    lbl->setX(-90);
+    setVisible(false);
+    pop = new Pop(this, Anm::ms(0.5), Anm::ms(0.5));
+}
+
+void BClr::init()
+{
+    Btn::init();
+    setPos(fa() ? 105 : 495, 350 + 3 * 124);
+    Fnt::setFont(lbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 55, fa() ? 8 : 0, Col::Zard_L, Aln::C);
+    lbl->setText(Dta::get(Pth::thsPge() ? Pth::thsPge()->name : QString(), {QStringLiteral("bClr")}));
+    dropIn(lbl, fa() ? -50 : -44, Anm::ms(0.5));
+}
+
+void BClr::show() { pop->show(); }
+void BClr::hide() { pop->hide(); }
+
+void BClr::touched(QPointF)
+{
+    Pad* p = padOf(this);
+    if (!p)
+        return;
+    p->bdy->deactivate();
+    Fx::press(this, [this] {
+        if (Pad* q = padOf(this)) {
+            q->bdy->activate();
+            q->clear();
+        }
+    });
+}
+
+// Boards.
+
+Brd::Brd(const QString& n, bool bigValue, qreal width, QGraphicsItem* parent) : Prt(parent), name(n), big(bigValue)
+{
+    setArt(width > 240 ? QStringLiteral("numPad_brdWide") : width > 170 ? QStringLiteral("numPad_brdVer") : QStringLiteral("numPad_brdNum"));
+    lbl = label(this, width, 60);
+    lbl->setPos(-width / 2, -68);
+    val = label(this, width, 100);
+    val->setPos(-width / 2, -22);
+    pop = new Pop(this, Anm::ms(0.5), Anm::ms(0.5));
+}
+
+void Brd::init()
+{
+    Fnt::setFont(lbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 36, fa() ? 4 : -15, Col::Zersh_M, Aln::C);
+    lbl->setText(Dta::get(Pth::thsPge() ? Pth::thsPge()->name : QString(), {QStringLiteral("info"), name}));
+    if (big) {
+        Fnt::setFont(val, fa() ? Fnt::TITR : Fnt::FRANKLIN, 80, fa() ? 37 : 0, Col::Siah_H, Aln::C);
+        val->setY(fa() ? -8 : -22);
+    } else {
+        Fnt::setFont(val, fa() ? Fnt::TITR : Fnt::FRANKLIN, fa() ? 48 : 40, fa() ? 20 : 0, Col::Siah_H, Aln::C, 33);
+        val->setY(fa() ? 2 : 4);
+    }
+}
+
+void Brd::setValue(const QString& v) { val->setText(v); }
+void Brd::show() { pop->show(); }
+void Brd::hide() { pop->hide(); }
+
+Bdy::Bdy(QGraphicsItem* parent) : Prt(parent)
+{
+    info = new Info(this);
+    dgts = new Dgts(this);
+    bClr = new BClr(this);
+}
+
+void Bdy::init()
+{
+    bClr->init();
+    dgts->init();
+    for (Brd* b : info->brds)
+        b->init();
+}
+
+void Bdy::activate()
+{
+    bClr->activate();
+    dgts->activate();
+}
+
+void Bdy::deactivate()
+{
+    bClr->deactivate();
+    dgts->deactivate();
+}
+
+// Footer.
+
+BBck::BBck(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("sel1_bBck")); }
+void BBck::act() { Mov::bck(); }
+
+BHme::BHme(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("numPad_bHme")); }
+void BHme::act() { Mov::fwd(Pge::P_Hme); }
+
+BSel::BSel(QGraphicsItem* parent) : Btn(parent)
+{
+    setArt(QStringLiteral("numPad_bSel"));
+    setVisible(false);
+    pop = new Pop(this, Anm::ms(0.5), Anm::ms(1), 0, Col::toColor(Col::GS_Zersh_M));
+}
+
+void BSel::show() { pop->show(); }
+void BSel::hide() { pop->hide(); }
+
+void BSel::touched(QPointF p)
+{
+    Pad* pad = padOf(this);
+    if (!pad || !pad->selectTouched())
+        return;
+    Btn::touched(p);
+}
+
+void BSel::act()
+{
+    if (Pad* pad = padOf(this))
+        pad->select();
+}
+
+Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+{
+    setBox(QRectF(0, 0, 600, 120));
+    bBck = new BBck(this);
+    bHme = new BHme(this);
+    bSel = new BSel(this);
+}
+
+void Ftr::init()
+{
+    const auto x = [](qreal enX) { return fa() ? 600 - enX : enX; };
+    bBck->setPos(x(62), 60);
+    bHme->setPos(x(172), 60);
+    bSel->setPos(x(522), 60);
+    for (Btn* b : QList<Btn*>{bBck, bHme, bSel})
+        b->init();
+}
+
+void Ftr::activate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bHme, bSel})
+        b->activate();
+}
+
+void Ftr::deactivate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bHme, bSel})
+        b->deactivate();
+}
+
+// The pad.
+
+Pad::Pad()
+{
+    hdr = new sel1::Hdr(this);
+    bdy = new Bdy(this);
+    ftr = new Ftr(this);
+    ftr->setPos(0, 880);
+}
+
+Pad* Pad::current() { return dynamic_cast<Pad*>(Pth::thsPge()); }
+
+QList<Prt*> Pad::parts() { return {hdr, bdy, ftr}; }
+
+bool Pad::selectTouched()
+{
+    // A cleared entry opens nothing, also while Select is still shrinking.
+    if (entry() == 0) {
+        ftr->bSel->hide();
+        return false;
+    }
+    return true;
+}
+
+void Pad::placeBoards()
+{
+    // In the order of reading: from the left in English, from the right in Persian.
+    qreal at = 15;
+    for (Brd* b : bdy->info->brds) {
+        const qreal w = b->box().width();
+        const qreal x = at + w / 2;
+        b->setPos(fa() ? 600 - x : x, 190);
+        at += w + 15;
+    }
+}
+
+void Pad::setTexts(const QString& title, unsigned enTitleSize, int enTitleShift)
+{
+    hdr->setTitle(title, enTitleSize, enTitleShift);
+    placeBoards();
+}
+
+void Pad::hardBck()
+{
+    try {
+        ftr->bBck->doBtn();
+    } catch (...) {
+    }
+}
+
+}

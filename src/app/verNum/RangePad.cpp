@@ -1,0 +1,91 @@
+#include "RangePad.h"
+#include "Anm.h"
+#include "Dta.h"
+#include "Mov.h"
+#include "Pge.h"
+#include "Sel.h"
+#include "sel1/Pop.h"
+
+namespace verNum {
+
+RangePad::RangePad(unsigned b, unsigned& entryField, QString& azField, QString& taField)
+    : bound(b), num(entryField), az(azField), ta(taField)
+{
+    // Select waits before it grows.
+    ftr->bSel->pop->setWait(Anm::ms(1));
+}
+
+void RangePad::makeBoards(const QString& numName, const QString& azName, const QString& taName)
+{
+    brdNum = new Brd(numName, true, 150, bdy->info);
+    brdAz = new Brd(azName, false, 195, bdy->info);
+    brdTa = new Brd(taName, false, 195, bdy->info);
+    bdy->info->brds = {brdNum, brdAz, brdTa};
+    for (Brd* b : bdy->info->brds)
+        b->setVisible(false);
+}
+
+void RangePad::opening() { num = 0; }
+
+void RangePad::setData() { setTexts(Dta::get(name, {QStringLiteral("ttl")}), 47, -3); }
+
+void RangePad::add(unsigned d)
+{
+    const unsigned n = num * 10 + d;
+    QString first, last;
+    if (n < 1 || n > bound || !lookUp(n, &first, &last)) {
+        reset();
+        return;
+    }
+    num = n;
+    for (Brd* b : bdy->info->brds)
+        b->show();
+    bdy->bClr->show();
+    ftr->bSel->show();
+    az = first;
+    ta = last;
+    update();
+}
+
+void RangePad::reset()
+{
+    // The first and last verse stay as they were; nothing opens them any more.
+    num = 0;
+    for (Brd* b : bdy->info->brds)
+        b->hide();
+    bdy->bClr->hide();
+    ftr->bSel->hide();
+    update();
+}
+
+void RangePad::update(bool)
+{
+    if (brdNum->isVisible())
+        brdNum->setValue(QString::number(num));
+    if (brdAz->isVisible())
+        brdAz->setValue(az);
+    if (brdTa->isVisible())
+        brdTa->setValue(ta);
+}
+
+bool RangePad::selectTouched()
+{
+    // Select acts only while a number shows: a Select still shrinking after the entry was
+    // cleared, or one whose number board has gone, hides and opens nothing.
+    if (num == 0 || !brdNum->isVisible()) {
+        ftr->bSel->hide();
+        return false;
+    }
+    return true;
+}
+
+void RangePad::select()
+{
+    if (num == 0)
+        return;
+    Sel::chpNum = Sel::num(az.section(QLatin1Char(':'), 0, 0));
+    Sel::verNum = Sel::num(az.section(QLatin1Char(':'), 1, 1));
+    Mov::fwd(Pge::P_Shw);
+}
+
+}

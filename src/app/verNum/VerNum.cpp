@@ -1,0 +1,68 @@
+#include "VerNum.h"
+#include "Dta.h"
+#include "Mov.h"
+#include "Pge.h"
+#include "Qrn.h"
+#include "Sel.h"
+#include "Stn.h"
+#include "sel1/hdr/Hdr.h"
+
+namespace verNum {
+
+VerNum::VerNum()
+{
+    brdVerNum = new BrdVerNum(bdy->info);
+    brdVerTtl = new BrdVerTtl(bdy->info);
+    brdVerNum->setVisible(false);
+    bdy->info->brds = {brdVerNum, brdVerTtl};
+}
+
+void VerNum::opening() { Sel::verNum = 0; }
+
+void VerNum::setData()
+{
+    Sel::verTtl = Qrn::ttlVer(Sel::chpNum);
+    // The title is the chapter's name.
+    const Xml chp = Dta::qrnChp.children(QStringLiteral("chp")).value(int(Sel::chpNum) - 1);
+    Sel::chpNmeFa = chp.child(QStringLiteral("fa")).text();
+    Sel::chpNmeEn = chp.child(QStringLiteral("en")).text();
+    setTexts(Stn::lng == QLatin1String("fa") ? Sel::chpNmeFa : Sel::chpNmeEn, 47, -3);
+    brdVerTtl->setValue(QString::number(Sel::verTtl));
+}
+
+unsigned VerNum::entry() const { return Sel::verNum; }
+
+void VerNum::addVerNum(unsigned d)
+{
+    const unsigned n = Sel::verNum * 10 + d;
+    Sel::verNum = n >= 1 && n <= Sel::verTtl ? n : 0;
+}
+
+void VerNum::update(bool)
+{
+    if (Sel::verNum == 0) {
+        brdVerNum->hide();
+        bdy->bClr->hide();
+        ftr->bSel->hide();
+        return;
+    }
+    brdVerNum->setValue(QString::number(Sel::verNum));
+    brdVerNum->show();
+    bdy->bClr->show();
+    ftr->bSel->show();
+}
+
+void VerNum::clear()
+{
+    Sel::verNum = 0;
+    update();
+}
+
+void VerNum::select()
+{
+    if (Sel::verNum == 0)
+        return;
+    Mov::fwd(Pge::P_Shw);
+}
+
+}
