@@ -92,9 +92,10 @@ private slots:
         TestApp app;
         seenTips();
         app.putData("qrn/2.txt", chapter2());
+        app.putData("qrn/7.txt", QString("7" + QString("@ترجمه\n______________\n1- (2:5) پایان").repeated(206)).toUtf8());
         Stn::shwLng = "fa";
         openAt(2, 1);
-        text()->setY(-40); // scrolled a little
+        text()->setY(-10); // scrolled a little
         tapOn("(7:71)");
         QVERIFY(reader()->bdy->wait->isVisible());
         TestApp::run(149);
@@ -106,15 +107,8 @@ private slots:
         QCOMPARE(text()->offset(), 0.0); // the new reader starts at the top
 
         // A → B → C, then back twice: each returns to its own verse and offset.
-        app.putData("qrn/7.txt", QString("7@" + QString("@ترجمه\n______________\n1- (2:5) پایان").repeated(206)).toUtf8());
-        openAt(7, 71); // the chapter file with notes
-        Sel::chpAry.clear();
-        Sel::verAry.clear();
-        Sel::vayAry.clear();
-        Sel::chpAry << 2;
-        Sel::verAry << 1;
-        Sel::vayAry << -40;
-        text()->setY(-25);
+        QCOMPARE(Sel::vayAry, QList<double>({-10}));
+        text()->setY(-5);
         tapOn("(2:5)");
         TestApp::run(150);
         TestApp::run();
@@ -124,11 +118,12 @@ private slots:
         TestApp::run(250);
         TestApp::run();
         QCOMPARE(at(), QString("7:71"));
-        QCOMPARE(text()->offset(), -25.0);
+        QCOMPARE(text()->offset(), -5.0);
         reader()->ftr->bBck->doBtn();
         TestApp::run(250);
         TestApp::run();
         QCOMPARE(at(), QString("2:1"));
+        QCOMPARE(text()->offset(), -10.0);
         QVERIFY(Sel::chpAry.isEmpty());
     }
 
@@ -153,7 +148,7 @@ private slots:
         app.putData("qrn/2.txt", chapter2());
         Stn::shwLng = "fa";
         openAt(2, 1);
-        text()->setY(-30);
+        text()->setY(-10);
         tapOn(piece);
         TestApp::run(400);
         TestApp::run();
@@ -169,7 +164,7 @@ private slots:
             Mov::bck();
             TestApp::run();
             QCOMPARE(at(), QString("2:1"));
-            QCOMPARE(text()->offset(), -30.0); // restored where the link was tapped
+            QCOMPARE(text()->offset(), -10.0); // restored where the link was tapped
         } else {
             QCOMPARE(at(), result);
         }
