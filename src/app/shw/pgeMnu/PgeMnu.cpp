@@ -1,30 +1,111 @@
 #include "PgeMnu.h"
+#include "../Shw.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
 #include "Fx.h"
+#include "Lng.h"
+#include "Pth.h"
+#include "Stn.h"
+#include "TextField.h"
+#include "Tween.h"
 
 namespace shw {
 
-PgeMnu::PgeMnu(QGraphicsItem* parent) : Prt(parent), bCcl(new Btn(this))
-{
-    setVisible(false);
-    bCcl->onAct = [this] { hide(); };
+namespace {
+const QString PROMPT = QStringLiteral("ttl");
+// The selector's origin, so that its two columns of cells stand centred on the panel.
+constexpr QPointF SELECTOR_AT(-260, -195);
+constexpr qreal BTN_X = 135, BTN_Y = 218;
 }
 
-void PgeMnu::activate() {}
-void PgeMnu::deactivate() { bCcl->deactivate(); }
+PgeMnu::PgeMnu(QGraphicsItem* parent) : Prt(parent)
+{
+    setVisible(false);
+    setPos(300, 500);
+    setArt(QStringLiteral("shw_pgeMnu"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(540);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+    selector = new pgemnu::Selector(this);
+    selector->setPos(SELECTOR_AT);
+    bOk = new pgemnu::BOk(this);
+    bCcl = new pgemnu::BCcl(this);
+    bOk->setPos(BTN_X, BTN_Y);
+    bCcl->setPos(-BTN_X, BTN_Y);
+}
+
+PgeMnu* PgeMnu::current()
+{
+    auto* r = dynamic_cast<Shw*>(Pth::thsPge());
+    return r ? r->pgeMnu : nullptr;
+}
+
+void PgeMnu::setTitle(const QString& key)
+{
+    ttl->setText(Dta::get(QStringLiteral("shw"), {QStringLiteral("pgeMnu"), key}));
+}
+
+void PgeMnu::init()
+{
+    setTitle(PROMPT);
+    if (Stn::lng == Lng::FA) {
+        Fnt::setFont(ttl, Fnt::TITR, 34, 0, Col::Zard_M, Aln::C);
+        ttl->setPos(-270, -290);
+    } else {
+        Fnt::setFont(ttl, Fnt::FRANKLIN, 30, -20, Col::Zard_M, Aln::C);
+        ttl->setPos(-270, -300);
+    }
+    bCcl->init();
+    bOk->init();
+    selector->init();
+}
+
+void PgeMnu::update(bool)
+{
+    setTitle(PROMPT);
+    selector->selBg->setVisible(false);
+    bOk->setVisible(false);
+}
+
+void PgeMnu::activate()
+{
+    update();
+    bCcl->activate();
+    bOk->activate();
+    selector->activate();
+    // The open menu takes the touches that land on it, so none reaches the verse below.
+    setTouch(true);
+}
+
+void PgeMnu::deactivate()
+{
+    bCcl->deactivate();
+    bOk->deactivate();
+    selector->deactivate();
+    setTouch(false);
+}
 
 void PgeMnu::show()
 {
     if (isVisible())
         return;
-    bCcl->init();
-    bCcl->activate();
+    activate();
     Fx::popIn(this);
 }
 
 void PgeMnu::hide()
 {
-    bCcl->deactivate();
-    Fx::popOut(this);
+    if (!isVisible() || closing)
+        return;
+    deactivate();
+    closing = true;
+    // A pop-in still running gives way to the pop-out.
+    Tween::stopAllOf(this);
+    Fx::popOut(this, 1, [this] { closing = false; });
 }
 
 }

@@ -1,19 +1,49 @@
 #pragma once
-#include "Btn.h"
 #include "Prt.h"
+#include "bCcl/BCcl.h"
+#include "bOk/BOk.h"
+#include "selector/Selector.h"
+
+class TextField;
 
 namespace shw {
 
-// The page menu, until its own work builds it: hidden, with a Cancel that closes it.
+// The reader's page menu: six actions on the verse and chapter on screen (save the chapter's
+// audio, share, bookmark, search, settings, night display). The user taps an item, which is
+// highlighted and described in the title, and confirms with OK; Cancel or the back key closes
+// the menu without acting. The night item switches the night mask at the tap itself.
+// The item chosen last is kept in the holder ::PgeMnu, a type apart from this overlay.
 class PgeMnu : public Prt {
     Q_OBJECT
 public:
     explicit PgeMnu(QGraphicsItem* parent = nullptr);
+
+    // The prompt and its font, then Cancel, OK and the selector.
+    void init() override;
+    // The prompt; the highlight and OK hidden.
+    void update(bool withBody = true) override;
+    // update, then Cancel, OK and the items listen (the night item set from the mask).
     void activate() override;
     void deactivate() override;
+    // Opens from hidden with a 0.5 s pop-in; nothing while open or closing.
     void show();
+    // Closes when open with a 0.5 s pop-out, invisible at its end; nothing when hidden or
+    // already closing.
     void hide();
-    Btn* bCcl;
+    bool isClosing() const { return closing; }
+    // The title: the text of the key under pgeMnu in the reader's table.
+    void setTitle(const QString& key);
+
+    // The page menu of the current screen, when that is a reader.
+    static PgeMnu* current();
+
+    TextField* ttl = nullptr;
+    pgemnu::BCcl* bCcl = nullptr;
+    pgemnu::BOk* bOk = nullptr;
+    pgemnu::Selector* selector = nullptr;
+
+private:
+    bool closing = false;
 };
 
 }

@@ -1,30 +1,132 @@
 #include "WrdMnu.h"
+#include "../Shw.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
 #include "Fx.h"
+#include "Pth.h"
+#include "Qrn.h"
+#include "Sel.h"
+#include "Ser.h"
+#include "TextField.h"
+#include "Tween.h"
 
 namespace shw {
 
-WrdMnu::WrdMnu(QGraphicsItem* parent) : Prt(parent), bCcl(new Btn(this))
+namespace {
+// The selector's origin, so that its rows stand centred on the panel.
+constexpr QPointF SELECTOR_AT(-110, -150);
+constexpr qreal BTN_X = 135, BTN_Y = 222;
+constexpr qreal TTL_Y = -247; // the centre of the title band
+
+// Element i of the line split at single spaces; the empty text when there is none.
+QString word(const QString& line, qsizetype i)
 {
-    setVisible(false);
-    bCcl->onAct = [this] { hide(); };
+    const QStringList parts = line.split(QLatin1Char(' '));
+    return i >= 0 && i < parts.size() ? parts.at(i) : QString();
 }
 
-void WrdMnu::activate() {}
-void WrdMnu::deactivate() { bCcl->deactivate(); }
+QString line(const QStringList& table, unsigned id)
+{
+    return qsizetype(id) < table.size() ? table.at(qsizetype(id)) : QString();
+}
+}
+
+WrdMnu::WrdMnu(QGraphicsItem* parent) : Prt(parent)
+{
+    setVisible(false);
+    setPos(300, 500);
+    setArt(QStringLiteral("shw_wrdMnu"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(500);
+    ttl->setX(-250);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+    selector = new wrdmnu::Selector(this);
+    selector->setPos(SELECTOR_AT);
+    bOk = new wrdmnu::BOk(this);
+    bCcl = new wrdmnu::BCcl(this);
+    bOk->setPos(BTN_X, BTN_Y);
+    bCcl->setPos(-BTN_X, BTN_Y);
+}
+
+WrdMnu* WrdMnu::current()
+{
+    auto* r = dynamic_cast<Shw*>(Pth::thsPge());
+    return r ? r->wrdMnu : nullptr;
+}
+
+WrdMnu::Forms WrdMnu::forms(const QString& fulLine, const QString& serLine, const QString& rutLine, unsigned wrdNum)
+{
+    // Each form is the wrdNum-th word of its line; the search-form line starts with a space,
+    // so its element 0 is empty and its words are counted from element 1. Position 0 names
+    // no word.
+    if (wrdNum == 0)
+        return {};
+    const qsizetype n = qsizetype(wrdNum);
+    return {word(fulLine + QLatin1Char(' '), n - 1), word(serLine, n), word(rutLine, n - 1)};
+}
+
+void WrdMnu::setData()
+{
+    const unsigned c = Sel::chpNum, v = Sel::verNum;
+    const Forms f = forms(line(Dta::qrnFul, Qrn::getVerID(c, v)), line(Dta::qrnSerAry, Ser::getVerID(c, v)),
+                          line(Dta::qrnRutAry, Ser::getVerID(c, v)), Ser::wrdNum);
+    Ser::wrdMnuTtl = f.ttl;
+    Ser::wrdMnuWrd = f.wrd;
+    Ser::wrdMnuRut = f.rut;
+    ttl->setText(Ser::wrdMnuTtl);
+    ttl->setY(TTL_Y - ttl->height() / 2);
+}
+
+void WrdMnu::init()
+{
+    // The word is Arabic: right to left in either interface.
+    Fnt::setFont(ttl, Fnt::NASKH, 66, -10, Col::Zard_M, Aln::C, 0, false, true);
+    bOk->init();
+    bCcl->init();
+    selector->init();
+}
+
+void WrdMnu::activate()
+{
+    selector->selBg->setVisible(false);
+    bOk->setVisible(false);
+    bCcl->activate();
+    bOk->activate();
+    selector->activate();
+    // The open menu takes the touches that land on it, so none reaches the verse below.
+    setTouch(true);
+}
+
+void WrdMnu::deactivate()
+{
+    bCcl->deactivate();
+    bOk->deactivate();
+    selector->deactivate();
+    setTouch(false);
+}
 
 void WrdMnu::show()
 {
     if (isVisible())
         return;
-    bCcl->init();
-    bCcl->activate();
+    setData();
+    activate();
     Fx::popIn(this);
 }
 
 void WrdMnu::hide()
 {
-    bCcl->deactivate();
-    Fx::popOut(this);
+    if (!isVisible() || closing)
+        return;
+    deactivate();
+    closing = true;
+    // A pop-in still running gives way to the pop-out.
+    Tween::stopAllOf(this);
+    Fx::popOut(this, 1, [this] { closing = false; });
 }
 
 }

@@ -1,19 +1,61 @@
 #pragma once
-#include "Btn.h"
 #include "Prt.h"
+#include "bCcl/BCcl.h"
+#include "bOk/BOk.h"
+#include "selector/Selector.h"
+
+class TextField;
 
 namespace shw {
 
-// The word menu, until its own work builds it: hidden, with a Cancel that closes it.
+// The reader's word menu, opened by a double tap on a word of the Arabic verse text in the
+// Persian interface. Its title is the tapped word as written, with its vowel signs; it offers
+// three searches on that word: by its root, by its search form, and the smart search for
+// similar verses. OK stops playback and opens the search chosen; Cancel or the back key
+// closes the menu. The item chosen last is kept in the holder ::WrdMnu, a type apart from
+// this overlay.
 class WrdMnu : public Prt {
     Q_OBJECT
 public:
     explicit WrdMnu(QGraphicsItem* parent = nullptr);
+
+    // The title's font; OK and the highlight hidden; the items to the frame of the interface
+    // language.
+    void init() override;
+    // OK and the highlight hidden; Cancel and OK take their labels and fonts; the root and
+    // word items show the word's forms; all listen.
     void activate() override;
     void deactivate() override;
+    // Opens from hidden: takes the word's forms, activates, pops in over 0.5 s. Nothing while
+    // open or closing, so a double tap meanwhile leaves the texts of the word it opened with.
     void show();
+    // Closes when open with a 0.5 s pop-out, invisible at its end; nothing when hidden or
+    // already closing.
     void hide();
-    Btn* bCcl;
+    bool isClosing() const { return closing; }
+
+    // Takes the forms of word wrdNum of Ser from the lines of the verse on screen into Ser,
+    // and shows the word as the title.
+    void setData();
+
+    // The three forms of the word at a position (from 1) in a verse's lines: the vowelled
+    // word, its search form and its root. A position outside a line gives the empty text.
+    struct Forms {
+        QString ttl, wrd, rut;
+        bool operator==(const Forms&) const = default;
+    };
+    static Forms forms(const QString& fulLine, const QString& serLine, const QString& rutLine, unsigned wrdNum);
+
+    // The word menu of the current screen, when that is a reader.
+    static WrdMnu* current();
+
+    TextField* ttl = nullptr;
+    wrdmnu::Selector* selector = nullptr;
+    wrdmnu::BOk* bOk = nullptr;
+    wrdmnu::BCcl* bCcl = nullptr;
+
+private:
+    bool closing = false;
 };
 
 }

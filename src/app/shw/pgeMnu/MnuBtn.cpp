@@ -1,0 +1,37 @@
+#include "MnuBtn.h"
+#include "Aln.h"
+#include "Col.h"
+#include "Dta.h"
+#include "Fnt.h"
+#include "Lng.h"
+#include "Stn.h"
+#include "TextField.h"
+
+namespace shw {
+
+MnuBtn::MnuBtn(QGraphicsItem* menu, const QString& g, const QString& k) : Btn(menu), group(g), key(k)
+{
+    setArt(QStringLiteral("shw_pgeMnuBtn"));
+    ttl = new TextField(this);
+    ttl->setWordWrap(false);
+    ttl->setAutoSize(TextField::AutoSize::Center);
+    ttl->setWidth(190);
+    ttl->setAcceptedMouseButtons(Qt::NoButton);
+}
+
+bool MnuBtn::isShown() const { return parentItem() ? isVisibleTo(parentItem()) : isVisible(); }
+
+void MnuBtn::activate()
+{
+    ttl->setText(Dta::get(QStringLiteral("shw"), {group, key}));
+    if (Stn::lng == Lng::FA) {
+        Fnt::setFont(ttl, Fnt::TITR, 42, 0, Col::Zard_M, Aln::C);
+        ttl->setPos(-95, -38);
+    } else {
+        Fnt::setFont(ttl, Fnt::FRANKLIN, 34, -28, Col::Zard_M, Aln::C);
+        ttl->setPos(-95, -50);
+    }
+    Btn::activate();
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "../MnuBtn.h"
+
+namespace shw {
+class PgeMnu;
+}
+
+namespace shw::pgemnu {
+
+// The page menu's OK: hidden at each opening until an item is marked, then it carries out
+// the item marked last when its press ends.
+class BOk : public MnuBtn {
+    Q_OBJECT
+public:
+    explicit BOk(PgeMnu* menu);
+    // Button, hidden.
+    void init() override;
+    // When hidden: label, font and listening, and shown at once, without animation.
+    void show();
+
+protected:
+    void act() override;
+
+private:
+    // Stores the bookmark, then goes home; a bookmark that cannot be written is told with a
+    // toast and the reader stays.
+    void bookmark();
+    PgeMnu* mnu;
+};
+
+}

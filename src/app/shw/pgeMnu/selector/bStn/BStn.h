@@ -1,0 +1,14 @@
+#pragma once
+#include "../Itm.h"
+#include "ast/PgeMnu.h"
+
+namespace shw::pgemnu {
+
+// Settings: OK opens the settings.
+class BStn : public Itm {
+    Q_OBJECT
+public:
+    explicit BStn(Selector* selector) : Itm(selector, ::PgeMnu::Itm_SETTING) {}
+};
+
+}

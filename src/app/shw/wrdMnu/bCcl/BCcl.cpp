@@ -1,0 +1,14 @@
+#include "BCcl.h"
+#include "../WrdMnu.h"
+
+namespace shw::wrdmnu {
+
+BCcl::BCcl(WrdMnu* menu) : MnuBtn(menu, QStringLiteral("wrdMnu"), QStringLiteral("bCcl")), mnu(menu) {}
+
+void BCcl::act()
+{
+    if (WrdMnu::current() == mnu)
+        mnu->hide();
+}
+
+}

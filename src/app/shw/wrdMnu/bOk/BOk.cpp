@@ -1,0 +1,49 @@
+#include "BOk.h"
+#include "../WrdMnu.h"
+#include "Mov.h"
+#include "Pge.h"
+#include "Ser.h"
+#include "Snd.h"
+#include "ast/WrdMnu.h"
+
+namespace shw::wrdmnu {
+
+BOk::BOk(WrdMnu* menu) : MnuBtn(menu, QStringLiteral("wrdMnu"), QStringLiteral("bOk")), mnu(menu) {}
+
+void BOk::init()
+{
+    Btn::init();
+    setVisible(false);
+}
+
+void BOk::show()
+{
+    if (isShown())
+        return;
+    activate();
+    setVisible(true);
+}
+
+void BOk::act()
+{
+    // Nothing is handed over before an item is chosen in this opening, nor by a menu that is
+    // not the current screen's. The choice is read now: one made during the press counts.
+    if (WrdMnu::current() != mnu || !isShown())
+        return;
+    const QString& sel = ::WrdMnu::sel;
+    if (sel == ::WrdMnu::Itm_ROOT || sel == ::WrdMnu::Itm_WORD) {
+        Snd::destroy();
+        const bool root = sel == ::WrdMnu::Itm_ROOT;
+        Ser::typTxtRt = root ? Ser::wrdMnuRut : QString();
+        Ser::typTxtAr = root ? QString() : Ser::wrdMnuWrd;
+        Ser::typTxtFa.clear();
+        Ser::typTxtEn.clear();
+        Mov::fwd(Pge::P_SerWrd);
+    } else if (sel == ::WrdMnu::Itm_INTELLIGENT) {
+        Snd::destroy();
+        Ser::resetInt();
+        Mov::fwd(Pge::P_SerShwInt);
+    }
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "../../pgeMnu/MnuBtn.h"
+
+namespace shw {
+class WrdMnu;
+}
+
+namespace shw::wrdmnu {
+
+// The word menu's OK: hidden at each opening until an item is chosen. When its press ends
+// it stops playback, hands the word to the search screen of the item chosen last and opens
+// it; the menu goes with the reader.
+class BOk : public MnuBtn {
+    Q_OBJECT
+public:
+    explicit BOk(WrdMnu* menu);
+    // Button, hidden.
+    void init() override;
+    // When hidden: label, font and listening, and shown at once, without animation.
+    void show();
+
+protected:
+    void act() override;
+
+private:
+    WrdMnu* mnu;
+};
+
+}

@@ -1,0 +1,3 @@
+#include "Pkg.h"
+
+bool Pkg::autoPressPlus = false;
