@@ -108,6 +108,12 @@ QList<Toast*> toastsOn(QGraphicsItem* screen)
     return out;
 }
 
+void click(TestApp& app, QGraphicsItem* item)
+{
+    const QPoint at = app.main->mapFromScene(item->mapToScene(item->boundingRect().center()));
+    QTest::mouseClick(app.main->viewport(), Qt::LeftButton, {}, at);
+}
+
 QString text(const QString& group, const QString& key) { return Dta::get("shw", {group, key}); }
 }
 
@@ -430,7 +436,8 @@ private slots:
     }
 
     // The texts and places by interface language: icon right of the label in Persian, left
-    // of it in English; the prompt, the labels and the buttons' fonts.
+    // of it in English; the prompt, the labels and the buttons' fonts. The word menu is
+    // Persian only.
     void pageMenuLooksFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("lng");
@@ -475,6 +482,11 @@ private slots:
         QCOMPARE(seen, labels);
         QVERIFY(bokLabel);
         QCOMPARE((QList<qreal>{m->ttl->fontSize(), m->bOk->ttl->fontSize(), bokLabel->fontSize()}), sizes);
+
+        // The word menu opens in the Persian interface only.
+        Ser::wrdNum = 1;
+        s->wrdMnu->show();
+        QCOMPARE(s->wrdMnu->isVisible(), lng == "fa");
     }
 
     // The word's three forms, each the same word of its line: the search-form line's leading
@@ -629,6 +641,33 @@ private slots:
         QCOMPARE(TestApp::cur(), s);
         press(sl->bWrd); // the highlight comes back where it was left
         QCOMPARE(sl->selBg->pos(), QPointF(110, 250));
+    }
+
+    // Real touches reach the items and OK of both menus through their icons and texts.
+    void touchesReachTheItems()
+    {
+        TestApp app;
+        Shw* s = openReader(2, 2);
+        QVERIFY(s);
+        s->pgeMnu->show();
+        TestApp::run(500);
+        click(app, s->pgeMnu->selector->bStn->lblMc);
+        TestApp::run(250);
+        QCOMPARE(::PgeMnu::sel, QString("bStn"));
+        click(app, s->pgeMnu->bCcl);
+        TestApp::run(750);
+        QVERIFY(!s->pgeMnu->isVisible());
+
+        Ser::wrdNum = 2;
+        s->wrdMnu->show();
+        TestApp::run(500);
+        click(app, s->wrdMnu->selector->bRut->tlfText);
+        TestApp::run(250);
+        QCOMPARE(::WrdMnu::sel, QString("bRut"));
+        click(app, s->wrdMnu->bOk);
+        TestApp::run(250);
+        QCOMPARE(TestApp::curId(), QString("serWrd"));
+        QCOMPARE(Ser::typTxtRt, QString("کتب"));
     }
 
     // For a person to look at: build/shots/shw_pgeMnu_*.png and shw_wrdMnu_fa.png.

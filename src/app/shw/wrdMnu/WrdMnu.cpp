@@ -5,10 +5,12 @@
 #include "Dta.h"
 #include "Fnt.h"
 #include "Fx.h"
+#include "Lng.h"
 #include "Pth.h"
 #include "Qrn.h"
 #include "Sel.h"
 #include "Ser.h"
+#include "Stn.h"
 #include "TextField.h"
 #include "Tween.h"
 
@@ -111,7 +113,8 @@ void WrdMnu::deactivate()
 
 void WrdMnu::show()
 {
-    if (isVisible())
+    // The English interface has no word menu: its double tap goes to the smart search.
+    if (isVisible() || Stn::lng != Lng::FA)
         return;
     setData();
     activate();

@@ -27,7 +27,8 @@ public:
     void activate() override;
     void deactivate() override;
     // Opens from hidden: takes the word's forms, activates, pops in over 0.5 s. Nothing while
-    // open or closing, so a double tap meanwhile leaves the texts of the word it opened with.
+    // open or closing, so a double tap meanwhile leaves the texts of the word it opened with;
+    // nothing in the English interface, which has no word menu.
     void show();
     // Closes when open with a 0.5 s pop-out, invisible at its end; nothing when hidden or
     // already closing.
