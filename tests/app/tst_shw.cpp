@@ -3,6 +3,7 @@
 #include "Dta.h"
 #include "Evt.h"
 #include "Ext.h"
+#include "Hlp.h"
 #include "Mov.h"
 #include "Pth.h"
 #include "Sel.h"
@@ -234,6 +235,18 @@ private slots:
         reader()->ftr->bBck->doBtn();
         TestApp::run(250);
         QCOMPARE(at(), QString("9:9"));
+    }
+
+    void stillsOfTheReader()
+    {
+        for (const char* lng : {"fa", "en"}) {
+            TestApp app(lng);
+            Hlp::add("shwDblAr_63");
+            openAt(2, 255);
+            TestApp::run(1000);
+            const QString path = QString(QV_BINARY_DIR "/shots/shw_%1.png").arg(lng);
+            QVERIFY(app.shot(path));
+        }
     }
 
     void backKeyClosesTheTopmostOverlayFirst()

@@ -427,7 +427,7 @@ private slots:
             QVERIFY(s->pgeMnu->isClosing());
             const QList<Toast*> toasts = toastsOn(s);
             QCOMPARE(toasts.size(), 1);
-            QCOMPARE(toasts[0]->field("en")->text(), QString(ownText ? "No bookmark" : "Connection Error"));
+            QCOMPARE(toasts[0]->field("en")->text(), QString(ownText ? "No bookmark" : "The bookmark could not be saved"));
             TestApp::run(500);
             QCOMPARE(TestApp::curId(), QString("shw"));
             QCOMPARE(TestApp::cur(), s);
@@ -546,6 +546,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QStringList, fields);
         TestApp app;
+        fresh();
         Shw* s = openReader(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;

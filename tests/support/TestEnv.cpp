@@ -12,6 +12,11 @@
 #include "Nws.h"
 #include "Ops.h"
 #include "Pth.h"
+#include "PgeMnu.h"
+#include "Pkg.h"
+#include "Ser.h"
+#include "WrdMnu.h"
+#include "_maskInv/MaskInv.h"
 #include "Ref.h"
 #include "Sel.h"
 #include "Shr.h"
@@ -100,5 +105,21 @@ void TestEnv::resetHolders()
     Ref::chp = Ref::ver = 0;
     Ops::setOp(QStringLiteral("Linux 6.1"));
     Pth::app = nullptr;
+    Pkg::autoPressPlus = false;
+    ::PgeMnu::sel.clear();
+    ::WrdMnu::sel.clear();
+    Ser::wrdNum = 0;
+    Ser::wrdMnuTtl.clear();
+    Ser::wrdMnuWrd.clear();
+    Ser::wrdMnuRut.clear();
+    Ser::typTxtAr.clear();
+    Ser::typTxtFa.clear();
+    Ser::typTxtEn.clear();
+    Ser::typTxtRt.clear();
+    Ser::resetInt();
+    MaskInv::isOn = false;
+    Snd::playSession = false;
+    Snd::isPause = true;
+    Snd::chp = Snd::ver = 0;
     Trc::clear();
 }
