@@ -265,7 +265,8 @@ BNws::BNws(Clip* banner, QGraphicsItem* parent) : Btn(parent), nwsCvr(banner)
 
 void BNws::show()
 {
-    if (isVisible())
+    // Also while home itself is still hidden, loading its table.
+    if (isVisibleTo(parentItem()))
         return;
     Btn::init();
     activate();
@@ -448,11 +449,12 @@ void Hme::updateNews()
         bNws->show();
 }
 
-bool Hme::exitShowing() const { return extMsg->isVisible(); }
+// Also before home itself shows: the back key can come while its table loads.
+bool Hme::exitShowing() const { return extMsg->isVisibleTo(this); }
 
 void Hme::hardBck()
 {
-    if (extMsg->isVisible()) {
+    if (exitShowing()) {
         if (App::i)
             App::i->exit();
         return;

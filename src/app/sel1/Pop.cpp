@@ -6,6 +6,9 @@
 namespace {
 const QEasingCurve EASE(QEasingCurve::OutQuad);
 
+// Shown as far as the control itself goes, whether or not its screen shows yet.
+bool shown(const Clip* c) { return c->parentItem() ? c->isVisibleTo(c->parentItem()) : c->isVisible(); }
+
 QAbstractAnimation* sizeTo(Clip* c, qreal v, int ms)
 {
     return Tween::par({Tween::to(c, "scaleX", v, ms, EASE), Tween::to(c, "scaleY", v, ms, EASE), Tween::to(c, "alpha", v, ms, EASE)});
@@ -14,7 +17,7 @@ QAbstractAnimation* sizeTo(Clip* c, qreal v, int ms)
 
 Pop::Pop(Clip* control, int growMs, int shrinkMs, int waitMs, const QColor& flashColour)
     : QObject(control), c(control), grow(growMs), shrink(shrinkMs), wait(waitMs), flash(flashColour),
-      st(control->isVisible() ? Shown : Hidden)
+      st(shown(control) ? Shown : Hidden)
 {
 }
 
@@ -29,13 +32,13 @@ void Pop::stopAll()
     c->setTintAmount(0);
 }
 
-Pop::State Pop::state() const { return run ? st : c->isVisible() ? Shown : Hidden; }
+Pop::State Pop::state() const { return run ? st : shown(c) ? Shown : Hidden; }
 
 void Pop::settle()
 {
     // Between animations the control's visibility is its state, whoever set it.
     if (!run)
-        st = c->isVisible() ? Shown : Hidden;
+        st = shown(c) ? Shown : Hidden;
 }
 
 void Pop::show()
@@ -44,7 +47,7 @@ void Pop::show()
     if (st == Shown || st == Growing)
         return;
     stopAll();
-    if (st == Hidden || !c->isVisible()) {
+    if (st == Hidden || !shown(c)) {
         c->setScaleXY(0);
         c->setOpacity(0);
         c->setVisible(true);
