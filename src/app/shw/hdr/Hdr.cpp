@@ -34,9 +34,9 @@ Ttl::Ttl(QGraphicsItem* parent) : Btn(parent), pulse(new Timer(this))
     bg = new Clip(this);
     bg->setArt(QStringLiteral("shw_ttl"));
     tlfText = new TextField(this);
-    tlfText->setWidth(300);
-    tlfText->setPos(-150, -34);
-    setBox(QRectF(-160, -40, 320, 80));
+    tlfText->setWidth(260);
+    tlfText->setPos(-130, -34);
+    setBox(QRectF(-135, -40, 270, 80));
     connect(pulse, &Timer::timeout, this, [this] {
         if (made >= 2) {
             pulse->stop();
@@ -226,10 +226,10 @@ void Hdr::init()
 {
     // Help keeps the top right corner; the other buttons mirror with the language.
     const bool fa = Stn::lng == Lng::FA;
-    bHlp->setPos(555, 50);
-    bMnu->setPos(45, 50);
-    bFav->setPos(fa ? 130 : 470, 50);
-    bCar->setPos(fa ? 470 : 130, 50);
+    bHlp->setPos(558, 50);
+    bMnu->setPos(42, 50);
+    bFav->setPos(fa ? 122 : 478, 50);
+    bCar->setPos(fa ? 478 : 122, 50);
     ttl->init();
     bCar->init();
     bFav->init();
