@@ -7,6 +7,7 @@
 #include "Mov.h"
 #include "Pth.h"
 #include "Sel.h"
+#include "Slp.h"
 #include "Snd.h"
 #include "Stn.h"
 #include "TestApp.h"
@@ -88,6 +89,17 @@ private slots:
         QVERIFY(reader()->isBorn());
         QVERIFY(Dta::hasChp(Dta::thsChp, 20));
         QCOMPARE(Dta::qrnFul[1], QString("held"));
+    }
+
+    void keepAwakeFollowsTheSetting()
+    {
+        TestApp app;
+        Stn::sleep = "No";
+        openAt(1, 1);
+        QVERIFY(Slp::awake());
+        Stn::sleep = "Yes";
+        openAt(1, 2);
+        QVERIFY(!Slp::awake());
     }
 
     void englishInterface()

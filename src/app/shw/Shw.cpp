@@ -10,6 +10,7 @@
 #include "Ntv.h"
 #include "Qrn.h"
 #include "Sel.h"
+#include "Slp.h"
 #include "Snd.h"
 #include "Stn.h"
 #include "Upd.h"
@@ -116,7 +117,7 @@ void Shw::setData()
     if (Stn::shwLng == Lng::ARFA && Stn::lng == Lng::EN)
         Stn::shwLng = Lng::EN;
     Ntv::check();
-    // Keep-awake follows the settings each time a reader opens (the device layer comes with audio).
+    Slp::sleep(Stn::sleep == QLatin1String("Yes"));
     Upd::check();
     bdy->wait->show();
 }
