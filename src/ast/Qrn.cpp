@@ -1,5 +1,6 @@
 #include "Qrn.h"
 #include "Dta.h"
+#include "Stn.h"
 
 const std::array<unsigned, 115> Qrn::TTL_VER{
     0,   7,   286, 200, 176, 120, 165, 206, 75,  129, 109, 123, 111, 43,  52,  99,  128, 111, 110, 98,  135,
@@ -19,6 +20,16 @@ unsigned Qrn::getVerID(unsigned chp, unsigned ver)
     for (unsigned c = 1; c < chp && c <= 114; ++c)
         id += TTL_VER[c];
     return id + ver;
+}
+
+QString Qrn::chpNme(unsigned chp, const QString& lng)
+{
+    return Dta::qrnChp.children(QStringLiteral("chp")).value(int(chp) - 1).child(lng).text();
+}
+
+QString Qrn::title(unsigned chp, unsigned ver)
+{
+    return chpNme(chp, Stn::lng) + QLatin1Char(':') + QString::number(ver);
 }
 
 bool Qrn::after(unsigned c1, unsigned v1, unsigned c2, unsigned v2)

@@ -23,9 +23,8 @@ void VerNum::setData()
 {
     Sel::verTtl = Qrn::ttlVer(Sel::chpNum);
     // The title is the chapter's name.
-    const Xml chp = Dta::qrnChp.children(QStringLiteral("chp")).value(int(Sel::chpNum) - 1);
-    Sel::chpNmeFa = chp.child(QStringLiteral("fa")).text();
-    Sel::chpNmeEn = chp.child(QStringLiteral("en")).text();
+    Sel::chpNmeFa = Qrn::chpNme(Sel::chpNum, QStringLiteral("fa"));
+    Sel::chpNmeEn = Qrn::chpNme(Sel::chpNum, QStringLiteral("en"));
     setTexts(Stn::lng == QLatin1String("fa") ? Sel::chpNmeFa : Sel::chpNmeEn, 47, -3);
     brdVerTtl->setValue(QString::number(Sel::verTtl));
 }

@@ -31,12 +31,8 @@ Shw* reader() { return dynamic_cast<Shw*>(Pth::thsPge()); }
 
 void setNames(unsigned chp)
 {
-    const QList<Xml> chps = Dta::qrnChp.children(QStringLiteral("chp"));
-    const int i = int(chp) - 1;
-    if (i >= 0 && i < chps.size()) {
-        Sel::chpNmeFa = chps[i].child(QStringLiteral("fa")).text();
-        Sel::chpNmeEn = chps[i].child(QStringLiteral("en")).text();
-    }
+    Sel::chpNmeFa = Qrn::chpNme(chp, Lng::FA);
+    Sel::chpNmeEn = Qrn::chpNme(chp, Lng::EN);
 }
 }
 

@@ -9,6 +9,7 @@
 #include "Lng.h"
 #include "Mov.h"
 #include "Pth.h"
+#include "Qrn.h"
 #include "Sel.h"
 #include "Snd.h"
 #include "Stn.h"
@@ -214,13 +215,7 @@ Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
     bMnu = new BMnu(this);
 }
 
-QString Hdr::title()
-{
-    const QList<Xml> chps = Dta::qrnChp.children(QStringLiteral("chp"));
-    const int i = int(Sel::chpNum) - 1;
-    const QString name = i >= 0 && i < chps.size() ? chps[i].child(Stn::lng).text() : QString();
-    return name + QLatin1Char(':') + QString::number(Sel::verNum);
-}
+QString Hdr::title() { return Qrn::title(Sel::chpNum, Sel::verNum); }
 
 void Hdr::init()
 {

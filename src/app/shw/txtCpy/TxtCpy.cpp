@@ -110,13 +110,7 @@ void TxtCpy::hide()
     Fx::popOut(this, 1, [this] { closing = false; });
 }
 
-QString TxtCpy::reference(unsigned chp, unsigned ver)
-{
-    const QList<Xml> chps = Dta::qrnChp.children(QStringLiteral("chp"));
-    const int i = int(chp) - 1;
-    const QString name = i >= 0 && i < chps.size() ? chps[i].child(Stn::lng).text() : QString();
-    return name + QLatin1Char(':') + QString::number(ver);
-}
+QString TxtCpy::reference(unsigned chp, unsigned ver) { return Qrn::title(chp, ver); }
 
 QString TxtCpy::compose(const QString& ref, const std::optional<QString>& arabic, const std::optional<QString>& entry,
                         bool ar, bool tr, bool fn)
