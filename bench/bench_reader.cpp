@@ -2,18 +2,18 @@
 // "arfa" with its translation, the time to open the reader the first time in a run (its tables
 // read from the data files) and the time to open it again with its data held. Each round is a
 // fresh process, so that every first opening reads its files; prints the medians.
-#include "App.h"
-#include "Main.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Scr.h"
-#include "Sel.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "shw/Shw.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/txtBrd/TxtBrd.h"
-#include "shw/bdy/txtBrd/textMc/TextMc.h"
+#include "app/App.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -37,7 +37,7 @@ double median(std::vector<double> v)
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
-shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 
 // Opens the reader at 2:282 from the current screen and calls done once it is shown and drawn,
 // with the time that took.
@@ -54,7 +54,7 @@ void open(Main& m, std::function<void(double)> done)
         delete t;
         done(took);
     };
-    Scr* s = Pth::thsPge();
+    Scr* s = App::thsPge();
     if (s && s->isBorn())
         finish();
     else if (s)

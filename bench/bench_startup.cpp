@@ -1,11 +1,11 @@
 // Start-up figures: the time from process start to home shown, against a bare Qt window with
 // one text, their ratio, the resident memory at home, and the time of a forward move to a
 // screen whose data is held. Runs itself as child processes; prints the figures.
-#include "App.h"
-#include "Main.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Scr.h"
+#include "app/App.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,7 +62,7 @@ int child(int argc, char** argv, bool bare)
                 QElapsedTimer t;
                 t.start();
                 Mov::fwd(QStringLiteral("stn"));
-                const bool born = Pth::thsPge() && Pth::thsPge()->isBorn();
+                const bool born = App::thsPge() && App::thsPge()->isBorn();
                 total += t.nsecsElapsed() / 1e6;
                 if (!born)
                     std::printf("not shown within the move\n");
@@ -73,7 +73,7 @@ int child(int argc, char** argv, bool bare)
         });
     };
     QTimer::singleShot(0, [&] {
-        Scr* s = Pth::thsPge();
+        Scr* s = App::thsPge();
         if (s && s->isBorn())
             report();
         else if (s)

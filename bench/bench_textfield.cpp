@@ -1,8 +1,8 @@
 // Composes and lays out a long verse in the reader's text field and prints how long it takes.
 // Usage: bench_textfield [--png FILE]   (FILE: the composed text, drawn, for a look)
-#include "Fnt.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "ast/Fnt.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>

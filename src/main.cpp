@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 #include <QApplication>
 
 int main(int argc, char** argv)

@@ -1,29 +1,53 @@
-#include "App.h"
-#include "Bck.h"
-#include "Cls.h"
-#include "Col.h"
-#include "Ext.h"
-#include "Fav.h"
-#include "Fil.h"
-#include "Main.h"
-#include "Pge.h"
-#include "Pth.h"
-#include "Qry.h"
-#include "Scr.h"
-#include "Shr.h"
-#include "Snd.h"
-#include "Stn.h"
-#include "UsrFil.h"
-#include "_loading/Loading.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "app/Cls.h"
+#include "ast/Col.h"
+#include "ast/Ext.h"
+#include "ast/Fav.h"
+#include "ast/Fil.h"
+#include "app/Main.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "ast/Qry.h"
+#include "app/Scr.h"
+#include "ast/Shr.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
+#include "ast/UsrFil.h"
+#include "app/_loading/Loading.h"
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 
 App* App::i = nullptr;
 
+Scr* App::thsPge()
+{
+    if (!Pth::app)
+        return nullptr;
+    const QList<QGraphicsItem*> kids = Pth::app->childItems();
+    if (kids.size() < 3)
+        return nullptr;
+    return dynamic_cast<Scr*>(kids.at(2));
+}
+
 App::App()
 {
     i = this;
+    Pth::curId = [] {
+        const Scr* cur = thsPge();
+        return cur ? cur->name : QString();
+    };
+    Pth::showHlp = [] {
+        if (!i)
+            return;
+        i->remPge(thsPge());
+        i->addPge(Cls::getPge(Pge::P_Hlp));
+    };
+    Pth::nwsChanged = [] {
+        if (Scr* cur = thsPge())
+            cur->updateNews();
+    };
     setBox(QRectF(0, 0, 600, 1000));
     lay = new Clip(this);
     lay->setBox(QRectF(0, 0, 600, 1000));
@@ -117,7 +141,7 @@ void App::sizSml()
 void App::onBack()
 {
     try {
-        if (Scr* s = Pth::thsPge())
+        if (Scr* s = App::thsPge())
             s->hardBck();
     } catch (...) {
     }

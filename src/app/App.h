@@ -1,5 +1,5 @@
 #pragma once
-#include "Clip.h"
+#include "plat/Clip.h"
 #include <functional>
 
 class Loading;
@@ -12,6 +12,8 @@ class App : public Clip {
 public:
     App();
     static App* i;
+    // The current screen: always the app root's third child.
+    static Scr* thsPge();
     static inline bool isActive = true;
 
     Clip* lay = nullptr;

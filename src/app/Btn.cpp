@@ -1,5 +1,5 @@
-#include "Btn.h"
-#include "Fx.h"
+#include "app/Btn.h"
+#include "ast/Fx.h"
 #include <QCursor>
 
 Btn::Btn(QGraphicsItem* parent) : Prt(parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "Prt.h"
+#include "app/Prt.h"
 #include <functional>
 
 // A button: init turns button mode on, activate makes it listen for touch-down, deactivate

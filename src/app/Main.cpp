@@ -1,10 +1,10 @@
-#include "Main.h"
-#include "App.h"
-#include "Dta.h"
-#include "Ops.h"
-#include "Stage.h"
-#include "Upd.h"
-#include "_maskInv/MaskInv.h"
+#include "app/Main.h"
+#include "app/App.h"
+#include "ast/Dta.h"
+#include "ast/Ops.h"
+#include "plat/Stage.h"
+#include "ast/Upd.h"
+#include "app/_maskInv/MaskInv.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,15 +1,15 @@
-#include "Mov.h"
-#include "App.h"
-#include "Bck.h"
-#include "Cls.h"
-#include "Hlp.h"
-#include "Pge.h"
-#include "Pth.h"
-#include "Scr.h"
+#include "app/Mov.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "app/Cls.h"
+#include "ast/Hlp.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
 
 void Mov::fwd(const QString& id)
 {
-    Scr* cur = Pth::thsPge();
+    Scr* cur = App::thsPge();
     Scr* next = Cls::getPge(id);
     if (!next || !App::i)
         return;
@@ -30,7 +30,7 @@ QString Mov::bckTarget(const QString& id)
 
 void Mov::bck()
 {
-    Scr* cur = Pth::thsPge();
+    Scr* cur = App::thsPge();
     if (!cur || !App::i)
         return;
     Scr* next = Cls::getPge(bckTarget(cur->name));
@@ -43,14 +43,14 @@ void Mov::bck()
 
 void Mov::hlp()
 {
-    if (Scr* cur = Pth::thsPge())
+    if (Scr* cur = App::thsPge())
         Hlp::thsPge = cur->name;
     fwd(Pge::P_Hlp);
 }
 
 void Mov::reopen()
 {
-    Scr* cur = Pth::thsPge();
+    Scr* cur = App::thsPge();
     if (!cur || !App::i)
         return;
     Scr* next = Cls::getPge(cur->name);

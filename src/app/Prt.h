@@ -1,5 +1,5 @@
 #pragma once
-#include "Clip.h"
+#include "plat/Clip.h"
 
 // A part of a screen (its header, body, footer or an overlay), which the screen initialises,
 // activates and deactivates in its own order.

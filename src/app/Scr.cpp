@@ -1,9 +1,9 @@
-#include "Scr.h"
-#include "App.h"
-#include "Dta.h"
-#include "Prt.h"
-#include "Timer.h"
-#include "_loading/Loading.h"
+#include "app/Scr.h"
+#include "app/App.h"
+#include "ast/Dta.h"
+#include "app/Prt.h"
+#include "plat/Timer.h"
+#include "app/_loading/Loading.h"
 
 Scr::Scr(QGraphicsItem* parent) : Clip(parent) {}
 

@@ -1,6 +1,6 @@
-#include "Anm.h"
-#include "Clip.h"
-#include "Tween.h"
+#include "ast/Anm.h"
+#include "plat/Clip.h"
+#include "plat/Tween.h"
 #include <QSequentialAnimationGroup>
 
 void Anm::rotate(Clip* clip, bool play, unsigned angle, unsigned repeats)

@@ -1,5 +1,5 @@
-#include "Bck.h"
-#include "Pge.h"
+#include "ast/Bck.h"
+#include "ast/Pge.h"
 
 QStringList Bck::lst;
 QString Bck::lstRem;

@@ -1,5 +1,5 @@
-#include "Bok.h"
-#include "Fil.h"
+#include "ast/Bok.h"
+#include "ast/Fil.h"
 
 namespace {
 QString text() { return Fil::exist(Fil::BOK) ? Fil::readTxt(Fil::BOK) : QString(); }

@@ -1,4 +1,4 @@
-#include "Clp.h"
+#include "ast/Clp.h"
 #include <QClipboard>
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "Col.h"
+#include "ast/Col.h"
 
 QColor Col::toColor(const QString& text)
 {

@@ -1,7 +1,7 @@
-#include "CountdownTimer.h"
-#include "Clock.h"
-#include "Timer.h"
-#include "Trc.h"
+#include "ast/CountdownTimer.h"
+#include "plat/Clock.h"
+#include "plat/Timer.h"
+#include "plat/Trc.h"
 
 CountdownTimer::CountdownTimer(const QDateTime& endDate, QObject* parent)
     : QObject(parent), timer(new Timer(this)), end(endDate)

@@ -1,5 +1,5 @@
 #pragma once
-#include "CountdownEvent.h"
+#include "ast/CountdownEvent.h"
 #include <QDateTime>
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "Dta.h"
-#include "Fil.h"
-#include "Stn.h"
-#include "Trc.h"
-#include "Txt.h"
+#include "ast/Dta.h"
+#include "ast/Fil.h"
+#include "ast/Stn.h"
+#include "plat/Trc.h"
+#include "plat/Txt.h"
 #include <QFile>
 
 QHash<QString, Xml> Dta::pge;

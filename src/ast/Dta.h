@@ -1,5 +1,5 @@
 #pragma once
-#include "Xml.h"
+#include "plat/Xml.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Evt.h"
+#include "ast/Evt.h"
 
 Evt::Dispatcher Evt::e;
 QString Evt::txt;

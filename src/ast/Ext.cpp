@@ -1,18 +1,16 @@
-#include "Ext.h"
-#include "Bck.h"
-#include "Fil.h"
-#include "Pge.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "app/Scr.h"
+#include "ast/Ext.h"
+#include "ast/Bck.h"
+#include "ast/Fil.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
 
 unsigned Ext::lstChp = 0;
 unsigned Ext::lstVer = 0;
 
 QStringList Ext::getExtDta()
 {
-    const Scr* cur = Pth::thsPge();
-    return {cur ? cur->name : QString(), QString::number(lstChp ? lstChp : Sel::chpNum),
+    return {Pth::thsId(), QString::number(lstChp ? lstChp : Sel::chpNum),
             QString::number(lstVer ? lstVer : Sel::verNum)};
 }
 

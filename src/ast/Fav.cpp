@@ -1,6 +1,6 @@
-#include "Fav.h"
-#include "Fil.h"
-#include "Sel.h"
+#include "ast/Fav.h"
+#include "ast/Fil.h"
+#include "ast/Sel.h"
 
 QStringList Fav::lst;
 unsigned Fav::pge = 0, Fav::sel = 0, Fav::chpNum = 0, Fav::verNum = 0, Fav::filIdx = 0;

@@ -1,5 +1,5 @@
-#include "FstRun.h"
-#include "Fil.h"
+#include "ast/FstRun.h"
+#include "ast/Fil.h"
 
 bool FstRun::shwTtl = false;
 

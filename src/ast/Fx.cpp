@@ -1,8 +1,8 @@
-#include "Fx.h"
-#include "Anm.h"
-#include "Clip.h"
-#include "Col.h"
-#include "Tween.h"
+#include "ast/Fx.h"
+#include "ast/Anm.h"
+#include "plat/Clip.h"
+#include "ast/Col.h"
+#include "plat/Tween.h"
 #include <QPropertyAnimation>
 
 namespace {

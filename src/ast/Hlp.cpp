@@ -1,9 +1,6 @@
-#include "Hlp.h"
-#include "App.h"
-#include "Cls.h"
-#include "Fil.h"
-#include "Pge.h"
-#include "Pth.h"
+#include "ast/Hlp.h"
+#include "ast/Fil.h"
+#include "ast/Pth.h"
 
 QString Hlp::thsPge;
 QString Hlp::txt;
@@ -24,8 +21,6 @@ void Hlp::add(const QString& label)
 void Hlp::show(const QString& label)
 {
     thsPge = label;
-    if (!App::i)
-        return;
-    App::i->remPge(Pth::thsPge());
-    App::i->addPge(Cls::getPge(Pge::P_Hlp));
+    if (Pth::showHlp)
+        Pth::showHlp();
 }

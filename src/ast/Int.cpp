@@ -1,6 +1,6 @@
-#include "Int.h"
-#include "Cfg.h"
-#include "Http.h"
+#include "ast/Int.h"
+#include "plat/Cfg.h"
+#include "plat/Http.h"
 
 bool Int::connected = false;
 

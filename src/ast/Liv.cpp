@@ -1,9 +1,9 @@
-#include "Liv.h"
-#include "FileIo.h"
-#include "Fil.h"
-#include "Http.h"
-#include "Str.h"
-#include "Url.h"
+#include "ast/Liv.h"
+#include "plat/FileIo.h"
+#include "ast/Fil.h"
+#include "plat/Http.h"
+#include "ast/Str.h"
+#include "ast/Url.h"
 
 QString Liv::noteFa, Liv::noteEn;
 bool Liv::tried = false;

@@ -1,6 +1,6 @@
-#include "Lod.h"
-#include "Dta.h"
-#include "Evt.h"
+#include "ast/Lod.h"
+#include "ast/Dta.h"
+#include "ast/Evt.h"
 #include <QCoreApplication>
 
 QString Lod::txtData;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Xml.h"
+#include "plat/Xml.h"
 #include <QString>
 
 // The one-file loader: reads one data file and announces on the bus ("lod_Event",

@@ -1,4 +1,4 @@
-#include "Lst.h"
+#include "ast/Lst.h"
 
 int Lst::ttlShw(int p, int n)
 {

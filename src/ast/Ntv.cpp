@@ -1,8 +1,8 @@
-#include "Ntv.h"
-#include "Dta.h"
-#include "Ops.h"
-#include "Pge.h"
-#include "Snd.h"
+#include "ast/Ntv.h"
+#include "ast/Dta.h"
+#include "ast/Ops.h"
+#include "ast/Pge.h"
+#include "ast/Snd.h"
 
 void Ntv::check()
 {

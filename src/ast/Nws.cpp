@@ -1,14 +1,13 @@
-#include "Nws.h"
-#include "Fil.h"
-#include "Http.h"
-#include "Lng.h"
-#include "Ops.h"
-#include "Pge.h"
-#include "Pth.h"
-#include "Stn.h"
-#include "Str.h"
-#include "Url.h"
-#include "app/Scr.h"
+#include "ast/Nws.h"
+#include "ast/Fil.h"
+#include "plat/Http.h"
+#include "ast/Lng.h"
+#include "ast/Ops.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "ast/Stn.h"
+#include "ast/Str.h"
+#include "ast/Url.h"
 
 QStringList Nws::rawNwsAry;
 bool Nws::shouldShow = false;
@@ -51,9 +50,8 @@ void decide(const QString& body)
         return;
     }
     Nws::shouldShow = true;
-    Scr* cur = Pth::thsPge();
-    if (cur && cur->name == Pge::P_Hme)
-        cur->updateNews();
+    if (Pth::thsId() == Pge::P_Hme && Pth::nwsChanged)
+        Pth::nwsChanged();
 }
 }
 

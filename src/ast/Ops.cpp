@@ -1,5 +1,5 @@
-#include "Ops.h"
-#include "Cfg.h"
+#include "ast/Ops.h"
+#include "plat/Cfg.h"
 
 QString Ops::op;
 QString Ops::RutDir = QStringLiteral("QuranVelun/");

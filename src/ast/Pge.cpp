@@ -1,4 +1,4 @@
-#include "Pge.h"
+#include "ast/Pge.h"
 
 const QStringList& Pge::all()
 {

@@ -1,3 +1,3 @@
-#include "Pkg.h"
+#include "ast/Pkg.h"
 
 bool Pkg::autoPressPlus = false;

@@ -1,15 +1,23 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QGraphicsObject;
-class Scr;
 
-// The global roots: the app root, the night mask, the update-data folder, and the current
-// screen, which is always the app root's third child.
+// The global roots: the app root, the night mask, the update-data folder, and what the holders
+// may know of the screens. The screen system lives above the holders, so it lends them three
+// calls when the app root is made; until then the screen id is empty and the calls do nothing.
 class Pth {
 public:
     static QGraphicsObject* app;
     static QGraphicsObject* msk;
     static inline const QString dta = QStringLiteral("ZB73/dta/");
-    static Scr* thsPge();
+
+    // The id of the screen on show, empty when there is none.
+    static QString thsId() { return curId ? curId() : QString(); }
+    static inline std::function<QString()> curId;
+    // Puts the help screen in place of the current one; nothing is popped from the history.
+    static inline std::function<void()> showHlp;
+    // Tells a home screen on show that the news badge may have changed.
+    static inline std::function<void()> nwsChanged;
 };

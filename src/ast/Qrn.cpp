@@ -1,6 +1,6 @@
-#include "Qrn.h"
-#include "Dta.h"
-#include "Stn.h"
+#include "ast/Qrn.h"
+#include "ast/Dta.h"
+#include "ast/Stn.h"
 
 const std::array<unsigned, 115> Qrn::TTL_VER{
     0,   7,   286, 200, 176, 120, 165, 206, 75,  129, 109, 123, 111, 43,  52,  99,  128, 111, 110, 98,  135,

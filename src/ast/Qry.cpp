@@ -1,5 +1,5 @@
-#include "Qry.h"
-#include "Dta.h"
+#include "ast/Qry.h"
+#include "ast/Dta.h"
 
 int Qry::ttl()
 {

@@ -1,5 +1,5 @@
-#include "Ref.h"
-#include "Qrn.h"
+#include "ast/Ref.h"
+#include "ast/Qrn.h"
 
 unsigned Ref::chp = 0;
 unsigned Ref::ver = 0;

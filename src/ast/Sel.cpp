@@ -1,4 +1,4 @@
-#include "Sel.h"
+#include "ast/Sel.h"
 
 unsigned Sel::chpNum = 0, Sel::verNum = 0, Sel::verTtl = 0;
 QList<unsigned> Sel::chpAry, Sel::verAry;

@@ -1,5 +1,5 @@
-#include "Ser.h"
-#include "Dta.h"
+#include "ast/Ser.h"
+#include "ast/Dta.h"
 
 unsigned Ser::wrdNum = 0;
 QString Ser::wrdMnuTtl, Ser::wrdMnuWrd, Ser::wrdMnuRut;

@@ -1,5 +1,5 @@
-#include "Shr.h"
-#include "ShareSheet.h"
+#include "ast/Shr.h"
+#include "plat/ShareSheet.h"
 
 bool Shr::isSupported = false;
 

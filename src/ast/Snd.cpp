@@ -1,7 +1,7 @@
-#include "Snd.h"
-#include "Cfg.h"
-#include "Evt.h"
-#include "Timer.h"
+#include "ast/Snd.h"
+#include "plat/Cfg.h"
+#include "ast/Evt.h"
+#include "plat/Timer.h"
 #include <QPointer>
 
 bool Snd::ntvPly = false;

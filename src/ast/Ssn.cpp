@@ -1,5 +1,5 @@
-#include "Ssn.h"
-#include "Dta.h"
+#include "ast/Ssn.h"
+#include "ast/Dta.h"
 #include <QRegularExpression>
 
 namespace {

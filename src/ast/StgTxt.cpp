@@ -1,4 +1,4 @@
-#include "StgTxt.h"
+#include "ast/StgTxt.h"
 
 QString StgTxt::txt;
 QWidget* StgTxt::txtFld = nullptr;

@@ -1,9 +1,9 @@
-#include "Stn.h"
-#include "Fil.h"
-#include "Lng.h"
-#include "Ops.h"
-#include "Qry.h"
-#include "Snd.h"
+#include "ast/Stn.h"
+#include "ast/Fil.h"
+#include "ast/Lng.h"
+#include "ast/Ops.h"
+#include "ast/Qry.h"
+#include "ast/Snd.h"
 
 QString Stn::lng = Lng::FA;
 unsigned Stn::qryNum = 1;

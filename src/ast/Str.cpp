@@ -1,4 +1,4 @@
-#include "Str.h"
+#include "ast/Str.h"
 #include <QRandomGenerator>
 
 QString Str::uprCseFst(const QString& s)

@@ -1,5 +1,5 @@
-#include "Tmp.h"
-#include "Dta.h"
+#include "ast/Tmp.h"
+#include "ast/Dta.h"
 
 bool Tmp::notTranslated(unsigned chp)
 {

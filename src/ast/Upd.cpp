@@ -1,11 +1,11 @@
-#include "Upd.h"
-#include "FileIo.h"
-#include "Fil.h"
-#include "Http.h"
-#include "Str.h"
-#include "Trc.h"
-#include "Url.h"
-#include "Zip.h"
+#include "ast/Upd.h"
+#include "plat/FileIo.h"
+#include "ast/Fil.h"
+#include "plat/Http.h"
+#include "ast/Str.h"
+#include "plat/Trc.h"
+#include "ast/Url.h"
+#include "ast/Zip.h"
 #include <QDir>
 #include <QFileInfo>
 

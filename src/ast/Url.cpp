@@ -1,12 +1,12 @@
-#include "Url.h"
-#include "Cfg.h"
-#include "Dta.h"
-#include "Fil.h"
-#include "Lng.h"
-#include "Snd.h"
-#include "Stn.h"
-#include "Str.h"
-#include "Tmp.h"
+#include "ast/Url.h"
+#include "plat/Cfg.h"
+#include "ast/Dta.h"
+#include "ast/Fil.h"
+#include "ast/Lng.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
+#include "ast/Str.h"
+#include "ast/Tmp.h"
 #include <QFileInfo>
 
 bool Url::server1Failed = false;

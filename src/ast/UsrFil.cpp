@@ -1,13 +1,13 @@
-#include "UsrFil.h"
-#include "Bok.h"
-#include "Dta.h"
-#include "Ext.h"
-#include "Fav.h"
-#include "Fil.h"
-#include "FstRun.h"
-#include "Hlp.h"
-#include "Stn.h"
-#include "StgTxt.h"
+#include "ast/UsrFil.h"
+#include "ast/Bok.h"
+#include "ast/Dta.h"
+#include "ast/Ext.h"
+#include "ast/Fav.h"
+#include "ast/Fil.h"
+#include "ast/FstRun.h"
+#include "ast/Hlp.h"
+#include "ast/Stn.h"
+#include "ast/StgTxt.h"
 
 void UsrFil::init(int stageWidth)
 {

@@ -1,8 +1,8 @@
-#include "Zip.h"
-#include "FileIo.h"
-#include "Fil.h"
-#include "Trc.h"
-#include "ZipReader.h"
+#include "ast/Zip.h"
+#include "plat/FileIo.h"
+#include "ast/Fil.h"
+#include "plat/Trc.h"
+#include "plat/ZipReader.h"
 #include <QFile>
 
 bool Zip::safeName(const QString& name)

@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "plat/Art.h"
 #include <QFile>
 #include <QHash>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Cfg.h"
+#include "plat/Cfg.h"
 #include <QDBusConnection>
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
-#include "Clip.h"
-#include "Art.h"
-#include "Clock.h"
-#include "Tint.h"
+#include "plat/Clip.h"
+#include "plat/Art.h"
+#include "plat/Clock.h"
+#include "plat/Tint.h"
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>

@@ -1,5 +1,5 @@
-#include "Clock.h"
-#include "Timer.h"
+#include "plat/Clock.h"
+#include "plat/Timer.h"
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>

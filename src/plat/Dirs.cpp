@@ -1,4 +1,4 @@
-#include "Dirs.h"
+#include "plat/Dirs.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>

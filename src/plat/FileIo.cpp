@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "plat/FileIo.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

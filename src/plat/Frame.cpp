@@ -1,6 +1,6 @@
-#include "Frame.h"
-#include "Clock.h"
-#include "Timer.h"
+#include "plat/Frame.h"
+#include "plat/Clock.h"
+#include "plat/Timer.h"
 
 Frame* Frame::i()
 {

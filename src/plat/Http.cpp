@@ -1,5 +1,5 @@
-#include "Http.h"
-#include "Txt.h"
+#include "plat/Http.h"
+#include "plat/Txt.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,8 +1,8 @@
-#include "IOSScrollArea.h"
-#include "Clock.h"
-#include "Frame.h"
-#include "Stage.h"
-#include "Timer.h"
+#include "plat/IOSScrollArea.h"
+#include "plat/Clock.h"
+#include "plat/Frame.h"
+#include "plat/Stage.h"
+#include "plat/Timer.h"
 #include <QGraphicsScene>
 #include <cmath>
 #include <stdexcept>

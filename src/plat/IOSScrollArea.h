@@ -1,5 +1,5 @@
 #pragma once
-#include "Clip.h"
+#include "plat/Clip.h"
 #include <QMetaObject>
 #include <QPointF>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ShareSheet.h"
+#include "plat/ShareSheet.h"
 
 namespace {
 ShareSheet::Last rec;

@@ -1,4 +1,4 @@
-#include "Slp.h"
+#include "plat/Slp.h"
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>

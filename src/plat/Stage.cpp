@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "plat/Stage.h"
 #include <QGraphicsSceneMouseEvent>
 #include <QTouchEvent>
 

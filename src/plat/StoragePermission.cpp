@@ -1,4 +1,4 @@
-#include "StoragePermission.h"
+#include "plat/StoragePermission.h"
 
 namespace {
 bool ok = true;

@@ -1,5 +1,5 @@
-#include "TextField.h"
-#include "Fnt.h"
+#include "plat/TextField.h"
+#include "plat/Fonts.h"
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGraphicsSceneMouseEvent>
@@ -29,8 +29,8 @@ const QColor SELECTION(51, 153, 255, 96);
 TextField::TextField(QGraphicsItem* parent)
     : QGraphicsObject(parent)
 {
-    Fnt::load();
-    base.family = Fnt::FRANKLIN;
+    Fonts::load();
+    base.family = Fonts::FRANKLIN;
     setFlag(ItemUsesExtendedStyleOption);
 }
 
@@ -263,7 +263,7 @@ QFont TextField::font() const
 
 QFont TextField::fontOf(const Style& s)
 {
-    QFont f = Fnt::font(s.family, s.size, s.bold);
+    QFont f = Fonts::font(s.family, s.size, s.bold);
     f.setBold(s.bold);
     return f;
 }

@@ -1,5 +1,5 @@
-#include "Timer.h"
-#include "Clock.h"
+#include "plat/Timer.h"
+#include "plat/Clock.h"
 #include <QTimer>
 
 Timer::Timer(QObject* parent) : QObject(parent) {}

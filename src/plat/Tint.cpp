@@ -1,4 +1,4 @@
-#include "Tint.h"
+#include "plat/Tint.h"
 #include <QPainter>
 
 void Tint::set(qreal amount, const QColor& colour)

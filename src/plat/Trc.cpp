@@ -1,4 +1,4 @@
-#include "Trc.h"
+#include "plat/Trc.h"
 #include <QDebug>
 
 namespace {

@@ -1,7 +1,7 @@
-#include "Tween.h"
-#include "Clock.h"
-#include "Frame.h"
-#include "Timer.h"
+#include "plat/Tween.h"
+#include "plat/Clock.h"
+#include "plat/Frame.h"
+#include "plat/Timer.h"
 #include <QParallelAnimationGroup>
 #include <QPauseAnimation>
 #include <QPropertyAnimation>

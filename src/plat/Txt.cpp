@@ -1,4 +1,4 @@
-#include "Txt.h"
+#include "plat/Txt.h"
 
 QString Txt::utf8(const QByteArray& bytes)
 {

@@ -1,4 +1,4 @@
-#include "Xml.h"
+#include "plat/Xml.h"
 #include <QXmlStreamReader>
 
 QString Xml::name() const { return n ? n->name : QString(); }

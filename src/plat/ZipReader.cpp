@@ -1,4 +1,4 @@
-#include "ZipReader.h"
+#include "plat/ZipReader.h"
 #include <sys/stat.h>
 #include <zip.h>
 

@@ -1,9 +1,9 @@
-#include "Anm.h"
-#include "Btn.h"
-#include "Clip.h"
-#include "Clock.h"
-#include "Fx.h"
-#include "Tween.h"
+#include "ast/Anm.h"
+#include "app/Btn.h"
+#include "plat/Clip.h"
+#include "plat/Clock.h"
+#include "ast/Fx.h"
+#include "plat/Tween.h"
 #include <QCoreApplication>
 #include <QtTest>
 

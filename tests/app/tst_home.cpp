@@ -1,26 +1,26 @@
-#include "App.h"
-#include "Bck.h"
-#include "Btn.h"
-#include "Cfg.h"
-#include "Mov.h"
-#include "Nws.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "app/Btn.h"
+#include "plat/Cfg.h"
+#include "app/Mov.h"
+#include "ast/Nws.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
-#include "TextField.h"
-#include "_loading/Loading.h"
-#include "hme/Hme.h"
-#include "sel1/Sel1.h"
-#include "sel1/bdy/BSrt.h"
-#include "sel1/bdy/Bdy.h"
-#include "sel1/ftr/Ftr.h"
-#include "Dta.h"
+#include "plat/TextField.h"
+#include "app/_loading/Loading.h"
+#include "app/hme/Hme.h"
+#include "app/sel1/Sel1.h"
+#include "app/sel1/bdy/BSrt.h"
+#include "app/sel1/bdy/Bdy.h"
+#include "app/sel1/ftr/Ftr.h"
+#include "ast/Dta.h"
 #include <QtTest>
 
 namespace {
-hme::Hme* home() { return dynamic_cast<hme::Hme*>(Pth::thsPge()); }
+hme::Hme* home() { return dynamic_cast<hme::Hme*>(App::thsPge()); }
 
 void touch(Clip* c) { emit c->down(QPointF()); }
 

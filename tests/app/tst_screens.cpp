@@ -1,21 +1,21 @@
-#include "App.h"
-#include "Bck.h"
-#include "Btn.h"
-#include "Clock.h"
-#include "Dta.h"
-#include "Ext.h"
-#include "Fav.h"
-#include "Hlp.h"
-#include "Main.h"
-#include "Mov.h"
-#include "Prt.h"
-#include "Pth.h"
-#include "Scr.h"
-#include "Sel.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "app/Btn.h"
+#include "plat/Clock.h"
+#include "ast/Dta.h"
+#include "ast/Ext.h"
+#include "ast/Fav.h"
+#include "ast/Hlp.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "app/Prt.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
-#include "_loading/Loading.h"
-#include "hme/Hme.h"
+#include "app/_loading/Loading.h"
+#include "app/hme/Hme.h"
 #include <QLineEdit>
 #include <filesystem>
 #include <QtTest>
@@ -58,7 +58,7 @@ protected:
     void setData() override { *log << QString("setData, visible: %1").arg(isVisible()); }
     QList<Prt*> parts() override { return {hdr, ftr}; }
     void activated() override { *log << QString("activated, visible: %1").arg(isVisible()); }
-    void closing() override { *log << "closing, current: " + Pth::thsPge()->name; }
+    void closing() override { *log << "closing, current: " + App::thsPge()->name; }
 };
 }
 

@@ -1,27 +1,27 @@
-#include "App.h"
-#include "Bck.h"
-#include "Dta.h"
-#include "Evt.h"
-#include "Ext.h"
-#include "Hlp.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Slp.h"
-#include "Snd.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "ast/Dta.h"
+#include "ast/Evt.h"
+#include "ast/Ext.h"
+#include "ast/Hlp.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "plat/Slp.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
-#include "_loading/Loading.h"
-#include "shw/Shw.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/sndSel/SndSel.h"
-#include "shw/ftr/Ftr.h"
-#include "shw/pgeMnu/PgeMnu.h"
-#include "shw/wrdMnu/WrdMnu.h"
+#include "app/_loading/Loading.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
+#include "app/shw/ftr/Ftr.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
 #include <QtTest>
 
 namespace {
-shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 
 QString at() { return QString("%1:%2").arg(Sel::chpNum).arg(Sel::verNum); }
 

@@ -1,28 +1,29 @@
-#include "Cfg.h"
-#include "Dwn.h"
-#include "Evt.h"
-#include "Hlp.h"
-#include "Main.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Snd.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "plat/Cfg.h"
+#include "ast/Dwn.h"
+#include "ast/Evt.h"
+#include "ast/Hlp.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
-#include "TextField.h"
-#include "_screenHlp/ScreenHlp.h"
-#include "shw/Shw.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/car/Car.h"
-#include "shw/bdy/player/Player.h"
-#include "shw/bdy/sndSel/SndSel.h"
+#include "plat/TextField.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/car/Car.h"
+#include "app/shw/bdy/player/Player.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
 #include <QtTest>
 
 using namespace shw;
 
 namespace {
-Shw* reader() { return dynamic_cast<Shw*>(Pth::thsPge()); }
+Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 Player* player() { return reader()->bdy->player; }
 Car* car() { return reader()->bdy->car; }
 SndSel* sndSel() { return reader()->bdy->sndSel; }

@@ -1,24 +1,25 @@
-#include "Evt.h"
-#include "Fav.h"
-#include "FstRun.h"
-#include "Hlp.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Snd.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Evt.h"
+#include "ast/Fav.h"
+#include "ast/FstRun.h"
+#include "ast/Hlp.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
-#include "_screenHlp/ScreenHlp.h"
-#include "shw/Shw.h"
-#include "shw/Wait.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/player/Player.h"
-#include "shw/ftr/Ftr.h"
-#include "shw/hdr/Hdr.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "app/shw/Shw.h"
+#include "app/shw/Wait.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/player/Player.h"
+#include "app/shw/ftr/Ftr.h"
+#include "app/shw/hdr/Hdr.h"
 #include <QtTest>
 
 namespace {
-shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 
 void openAt(unsigned c, unsigned v)
 {

@@ -1,26 +1,27 @@
-#include "Mov.h"
-#include "Pth.h"
-#include "Ref.h"
-#include "Sel.h"
-#include "Ser.h"
-#include "Stn.h"
-#include "Hlp.h"
+#include "app/App.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Ref.h"
+#include "ast/Sel.h"
+#include "ast/Ser.h"
+#include "ast/Stn.h"
+#include "ast/Hlp.h"
 #include "TestApp.h"
-#include "TextField.h"
-#include "_screenHlp/ScreenHlp.h"
-#include "Main.h"
-#include "shw/Shw.h"
-#include "shw/Wait.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/txtBrd/TxtBrd.h"
-#include "shw/bdy/txtBrd/textMc/TextMc.h"
-#include "shw/ftr/Ftr.h"
-#include "shw/txtCpy/TxtCpy.h"
-#include "shw/wrdMnu/WrdMnu.h"
+#include "plat/TextField.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "app/Main.h"
+#include "app/shw/Shw.h"
+#include "app/shw/Wait.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
+#include "app/shw/ftr/Ftr.h"
+#include "app/shw/txtCpy/TxtCpy.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
 #include <QtTest>
 
 namespace {
-shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 shw::TextMc* text() { return reader()->bdy->txtBrd->textMc; }
 QString fieldText() { return text()->tlfText->text(); }
 QString at() { return QString("%1:%2").arg(Sel::chpNum).arg(Sel::verNum); }

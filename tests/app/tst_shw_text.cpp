@@ -1,21 +1,21 @@
-#include "App.h"
-#include "Bck.h"
-#include "Dta.h"
-#include "Hlp.h"
-#include "IOSScrollArea.h"
-#include "Main.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Qrn.h"
-#include "Sel.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "ast/Dta.h"
+#include "ast/Hlp.h"
+#include "plat/IOSScrollArea.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Qrn.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
 #include "TestApp.h"
-#include "TextField.h"
-#include "Trc.h"
-#include "shw/Shw.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/bdy/txtBrd/TxtBrd.h"
-#include "shw/bdy/txtBrd/textMc/TextMc.h"
+#include "plat/TextField.h"
+#include "plat/Trc.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
 #include <QGraphicsView>
 #include <QtTest>
 
@@ -75,7 +75,7 @@ void putChapter2(const TestApp& app)
     app.putData("qrn/en/2.txt", file(enEntry, 2));
 }
 
-shw::Shw* reader() { return dynamic_cast<shw::Shw*>(Pth::thsPge()); }
+shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 shw::TxtBrd* board() { return reader()->bdy->txtBrd; }
 shw::TextMc* text() { return board()->textMc; }
 TextField* field() { return text()->tlfText; }

@@ -1,7 +1,7 @@
-#include "Clock.h"
-#include "CountdownTimer.h"
+#include "plat/Clock.h"
+#include "ast/CountdownTimer.h"
 #include "TestEnv.h"
-#include "Trc.h"
+#include "plat/Trc.h"
 #include <QtTest>
 
 class TstCountdown : public QObject {

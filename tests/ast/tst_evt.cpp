@@ -1,5 +1,5 @@
-#include "Evt.h"
-#include "Lod.h"
+#include "ast/Evt.h"
+#include "ast/Lod.h"
 #include "TestEnv.h"
 #include <QtTest>
 

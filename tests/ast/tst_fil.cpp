@@ -1,12 +1,12 @@
-#include "Dta.h"
-#include "Fil.h"
-#include "Lng.h"
-#include "Ops.h"
-#include "Snd.h"
-#include "Stn.h"
+#include "ast/Dta.h"
+#include "ast/Fil.h"
+#include "ast/Lng.h"
+#include "ast/Ops.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
 #include "TestEnv.h"
-#include "Trc.h"
-#include "Url.h"
+#include "plat/Trc.h"
+#include "ast/Url.h"
 #include <QtTest>
 
 class TstFil : public QObject {

@@ -1,8 +1,9 @@
-#include "Aln.h"
-#include "Col.h"
-#include "Fnt.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "plat/Fonts.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -42,15 +43,15 @@ QStringList drawingFamilies(const QFont& font, const QString& text)
 class TstFnt : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(Fnt::loadAll()); }
+    void initTestCase() { QVERIFY(Fonts::loadAll()); }
     void init() { Stn::reset(); }
     void cleanup() { Stn::reset(); }
 
     void loadingIsDoneOnce()
     {
         const int before = int(QFontDatabase::families().size());
-        QVERIFY(Fnt::load());
-        QVERIFY(Fnt::loadAll());
+        QVERIFY(Fonts::load());
+        QVERIFY(Fonts::loadAll());
         QCOMPARE(int(QFontDatabase::families().size()), before);
     }
 
@@ -131,17 +132,17 @@ private slots:
             known = known || fam.section(QStringLiteral(" ["), 0, 0) == face;
         QVERIFY(known);
         // The same through the font for other drawing code.
-        QCOMPARE(resolved(Fnt::font(family, 23.6)), face);
-        QCOMPARE(Fnt::font(family, 23.6).pixelSize(), 24);
+        QCOMPARE(resolved(Fonts::font(family, 23.6)), face);
+        QCOMPARE(Fonts::font(family, 23.6).pixelSize(), 24);
     }
 
     void glyphsAFaceLacksComeFromAnotherEmbeddedFace()
     {
         // Arabic in the English face, Latin in the title face.
-        QStringList english = drawingFamilies(Fnt::font(Fnt::FRANKLIN, 30), QStringLiteral("God") + QString::fromUtf8(" الله"));
+        QStringList english = drawingFamilies(Fonts::font(Fnt::FRANKLIN, 30), QStringLiteral("God") + QString::fromUtf8(" الله"));
         english.sort();
         QCOMPARE(english, QStringList({"Amiri", "Noto Sans"}));
-        const QStringList titr = drawingFamilies(Fnt::font(Fnt::TITR, 30), QString::fromUtf8("سوره abc"));
+        const QStringList titr = drawingFamilies(Fonts::font(Fnt::TITR, 30), QString::fromUtf8("سوره abc"));
         QVERIFY(titr.contains(QStringLiteral("Titr")));
         QVERIFY(titr.size() > 1);
         for (const QString& fam : titr)

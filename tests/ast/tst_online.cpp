@@ -1,27 +1,20 @@
-#include "Cfg.h"
-#include "Dta.h"
-#include "FileIo.h"
-#include "Fil.h"
-#include "Int.h"
-#include "Liv.h"
-#include "Lng.h"
-#include "Nws.h"
-#include "Ops.h"
-#include "Pth.h"
-#include "Stn.h"
+#include "plat/Cfg.h"
+#include "ast/Dta.h"
+#include "plat/FileIo.h"
+#include "ast/Fil.h"
+#include "ast/Int.h"
+#include "ast/Liv.h"
+#include "ast/Lng.h"
+#include "ast/Nws.h"
+#include "ast/Ops.h"
+#include "ast/Pth.h"
+#include "ast/Stn.h"
 #include "TestEnv.h"
 #include "TestHttpServer.h"
-#include "app/Scr.h"
 #include <QTcpServer>
 #include <QtTest>
 
 namespace {
-class FakeHome : public Scr {
-public:
-    int news = 0;
-    void updateNews() override { ++news; }
-};
-
 QByteArray news(const QString& platform, const QString& language, const QString& date)
 {
     return QString("@@@@@" + platform + "@@@@@" + language + "@@@@@\n" + date + "\n@@@@@\u062e\u0628\u0631@@@@@News")
@@ -136,21 +129,18 @@ private slots:
     void homeIsToldAtOnceOtherScreensAreNot()
     {
         TestEnv env;
-        QGraphicsObject* root = new Scr;
-        new Scr(root);
-        new Scr(root);
-        auto* home = new FakeHome;
-        home->setParentItem(root);
-        home->name = "hme";
-        Pth::app = root;
+        QString onShow = "hme";
+        int told = 0;
+        Pth::curId = [&] { return onShow; };
+        Pth::nwsChanged = [&] { ++told; };
         srv->put(NEWS, news("0", "0", "5-5-2025"));
         QVERIFY(fetchNews(true));
-        QCOMPARE(home->news, 1);
-        home->name = "shw";
+        QCOMPARE(told, 1);
+        onShow = "shw";
         QVERIFY(fetchNews(true));
-        QCOMPARE(home->news, 1);
-        Pth::app = nullptr;
-        delete root;
+        QCOMPARE(told, 1);
+        Pth::curId = nullptr;
+        Pth::nwsChanged = nullptr;
     }
 
     void noticeOncePerRun_data()

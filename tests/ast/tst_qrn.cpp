@@ -1,10 +1,10 @@
-#include "Dta.h"
-#include "Qrn.h"
-#include "Qry.h"
-#include "Ref.h"
-#include "Ssn.h"
+#include "ast/Dta.h"
+#include "ast/Qrn.h"
+#include "ast/Qry.h"
+#include "ast/Ref.h"
+#include "ast/Ssn.h"
 #include "TestEnv.h"
-#include "Tmp.h"
+#include "ast/Tmp.h"
 #include <QtTest>
 
 namespace {

@@ -1,10 +1,10 @@
-#include "Clp.h"
-#include "Dta.h"
-#include "Ntv.h"
-#include "Ops.h"
-#include "ShareSheet.h"
-#include "Shr.h"
-#include "Snd.h"
+#include "ast/Clp.h"
+#include "ast/Dta.h"
+#include "ast/Ntv.h"
+#include "ast/Ops.h"
+#include "plat/ShareSheet.h"
+#include "ast/Shr.h"
+#include "ast/Snd.h"
 #include "TestEnv.h"
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "Lst.h"
-#include "Str.h"
+#include "ast/Lst.h"
+#include "ast/Str.h"
 #include <QtTest>
 
 class TstStr : public QObject {

@@ -1,11 +1,11 @@
-#include "Cfg.h"
-#include "Dta.h"
-#include "FileIo.h"
-#include "Fil.h"
+#include "plat/Cfg.h"
+#include "ast/Dta.h"
+#include "plat/FileIo.h"
+#include "ast/Fil.h"
 #include "TestEnv.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
-#include "Upd.h"
+#include "ast/Upd.h"
 #include <QtTest>
 
 // The whole update cycle against a local server: check and download in one run, install at

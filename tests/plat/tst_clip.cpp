@@ -1,6 +1,6 @@
-#include "Clip.h"
-#include "Clock.h"
-#include "Stage.h"
+#include "plat/Clip.h"
+#include "plat/Clock.h"
+#include "plat/Stage.h"
 #include <QGraphicsView>
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Http.h"
+#include "plat/Http.h"
 #include "TestHttpServer.h"
 #include <QTcpServer>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "Clip.h"
-#include "Clock.h"
-#include "Frame.h"
-#include "IOSScrollArea.h"
-#include "Stage.h"
+#include "plat/Clip.h"
+#include "plat/Clock.h"
+#include "plat/Frame.h"
+#include "plat/IOSScrollArea.h"
+#include "plat/Stage.h"
 #include <QtTest>
 #include <cmath>
 #include <stdexcept>

@@ -1,5 +1,6 @@
-#include "Fnt.h"
-#include "TextField.h"
+#include "plat/Fonts.h"
+#include "ast/Fnt.h"
+#include "plat/TextField.h"
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -62,7 +63,7 @@ int inked(const QImage& im, const QRect& area)
 class TstTextField : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(Fnt::load()); }
+    void initTestCase() { QVERIFY(Fonts::load()); }
 
     void textIsShownAsPlainCharacters()
     {

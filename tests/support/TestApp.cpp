@@ -1,12 +1,12 @@
 #include "TestApp.h"
-#include "App.h"
-#include "Bck.h"
-#include "Clock.h"
-#include "Dirs.h"
-#include "Main.h"
-#include "Pth.h"
-#include "Scr.h"
-#include "Stn.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "plat/Clock.h"
+#include "plat/Dirs.h"
+#include "app/Main.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
+#include "ast/Stn.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -53,7 +53,7 @@ void TestApp::run(int ms)
     Clock::advance(0);
 }
 
-Scr* TestApp::cur() { return Pth::thsPge(); }
+Scr* TestApp::cur() { return App::thsPge(); }
 
 QString TestApp::curId()
 {

@@ -1,10 +1,10 @@
 // The data set as the build writes it into <build>/dta: the invariants the app's readers rely on.
-#include "Dirs.h"
-#include "Dta.h"
-#include "Qrn.h"
-#include "Qry.h"
-#include "Ssn.h"
-#include "Tmp.h"
+#include "plat/Dirs.h"
+#include "ast/Dta.h"
+#include "ast/Qrn.h"
+#include "ast/Qry.h"
+#include "ast/Ssn.h"
+#include "ast/Tmp.h"
 #include <QtTest>
 
 namespace {

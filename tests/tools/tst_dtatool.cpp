@@ -4,7 +4,7 @@
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
-#include "Qrn.h"
+#include "ast/Qrn.h"
 #include "Roots.h"
 #include "Tex.h"
 #include <QtTest>

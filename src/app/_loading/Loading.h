@@ -1,5 +1,5 @@
 #pragma once
-#include "Clip.h"
+#include "plat/Clip.h"
 
 // The loading cover shown between two screens, in the look of the interface language.
 class Loading : public Clip {

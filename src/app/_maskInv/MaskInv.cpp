@@ -1,7 +1,7 @@
-#include "MaskInv.h"
-#include "Pth.h"
-#include "Stage.h"
-#include "Tween.h"
+#include "app/_maskInv/MaskInv.h"
+#include "ast/Pth.h"
+#include "plat/Stage.h"
+#include "plat/Tween.h"
 #include <QPainter>
 
 MaskInv::MaskInv(QGraphicsItem* parent) : Clip(parent)

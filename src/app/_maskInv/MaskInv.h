@@ -1,5 +1,5 @@
 #pragma once
-#include "Clip.h"
+#include "plat/Clip.h"
 
 // The night mask: a layer over the whole stage that turns the display dark by inverting what
 // lies beneath it. It never takes touches.

@@ -1,10 +1,10 @@
-#include "Toast.h"
-#include "Aln.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tween.h"
+#include "app/_toast/Toast.h"
+#include "ast/Aln.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
 
 namespace {
 const char* COLOUR = "#e8f6a4";

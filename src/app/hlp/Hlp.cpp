@@ -1,10 +1,10 @@
-#include "Hlp.h"
-#include "../../ast/Hlp.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Fnt.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "app/hlp/Hlp.h"
+#include "ast/Hlp.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 
 namespace hlp {
 

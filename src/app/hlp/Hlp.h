@@ -1,5 +1,5 @@
 #pragma once
-#include "_standIn/StandIn.h"
+#include "app/_standIn/StandIn.h"
 
 namespace hlp {
 

@@ -1,24 +1,24 @@
-#include "Hme.h"
-#include "Aln.h"
-#include "Anm.h"
-#include "App.h"
-#include "Bok.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fil.h"
-#include "Fnt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Mov.h"
-#include "Nws.h"
-#include "Pge.h"
-#include "Sel.h"
-#include "Stn.h"
-#include "Stt.h"
-#include "TextField.h"
-#include "Timer.h"
-#include "Tween.h"
-#include "sel1/Cur.h"
+#include "app/hme/Hme.h"
+#include "ast/Aln.h"
+#include "ast/Anm.h"
+#include "app/App.h"
+#include "ast/Bok.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fil.h"
+#include "ast/Fnt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "app/Mov.h"
+#include "ast/Nws.h"
+#include "ast/Pge.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "ast/Stt.h"
+#include "plat/TextField.h"
+#include "plat/Timer.h"
+#include "plat/Tween.h"
+#include "app/sel1/Cur.h"
 
 namespace hme {
 
@@ -153,7 +153,7 @@ void BLng::update(bool)
 void BLng::touched(QPointF)
 {
     Stn::lng = Stn::lng == Lng::FA ? Lng::EN : Lng::FA;
-    if (Scr* s = Pth::thsPge(); s && onCurrentScreen(this))
+    if (Scr* s = App::thsPge(); s && onCurrentScreen(this))
         s->update();
 }
 
@@ -418,7 +418,7 @@ void Hme::activated()
 
 void Hme::entryEnded()
 {
-    if (Pth::thsPge() != this)
+    if (App::thsPge() != this)
         return;
     entryDone = true;
     for (Btn* b : btns)

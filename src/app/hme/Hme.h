@@ -1,6 +1,6 @@
 #pragma once
-#include "Btn.h"
-#include "Scr.h"
+#include "app/Btn.h"
+#include "app/Scr.h"
 #include <QPointer>
 #include <QStringList>
 

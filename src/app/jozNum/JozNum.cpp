@@ -1,6 +1,6 @@
-#include "JozNum.h"
-#include "Dta.h"
-#include "Sel.h"
+#include "app/jozNum/JozNum.h"
+#include "ast/Dta.h"
+#include "ast/Sel.h"
 
 namespace jozNum {
 

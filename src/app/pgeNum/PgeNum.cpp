@@ -1,6 +1,6 @@
-#include "PgeNum.h"
-#include "Dta.h"
-#include "Sel.h"
+#include "app/pgeNum/PgeNum.h"
+#include "ast/Dta.h"
+#include "ast/Sel.h"
 
 namespace pgeNum {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "verNum/RangePad.h"
+#include "app/verNum/RangePad.h"
 
 namespace pgeNum {
 

@@ -1,7 +1,7 @@
-#include "Pop.h"
-#include "Anm.h"
-#include "Clip.h"
-#include "Tween.h"
+#include "app/sel1/Pop.h"
+#include "ast/Anm.h"
+#include "plat/Clip.h"
+#include "plat/Tween.h"
 
 namespace {
 const QEasingCurve EASE(QEasingCurve::OutQuad);

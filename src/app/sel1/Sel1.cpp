@@ -1,12 +1,13 @@
-#include "Sel1.h"
-#include "Dta.h"
-#include "Hlp.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "_screenHlp/ScreenHlp.h"
-#include "bdy/Bdy.h"
-#include "ftr/Ftr.h"
-#include "hdr/Hdr.h"
+#include "app/App.h"
+#include "app/sel1/Sel1.h"
+#include "ast/Dta.h"
+#include "ast/Hlp.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "app/sel1/bdy/Bdy.h"
+#include "app/sel1/ftr/Ftr.h"
+#include "app/sel1/hdr/Hdr.h"
 
 namespace sel1 {
 
@@ -18,7 +19,7 @@ Sel1::Sel1()
     ftr->setPos(0, 880);
 }
 
-Sel1* Sel1::current() { return dynamic_cast<Sel1*>(Pth::thsPge()); }
+Sel1* Sel1::current() { return dynamic_cast<Sel1*>(App::thsPge()); }
 
 QList<Scr::Need> Sel1::needs()
 {

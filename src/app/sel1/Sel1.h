@@ -1,5 +1,5 @@
 #pragma once
-#include "Scr.h"
+#include "app/Scr.h"
 
 namespace sel1 {
 

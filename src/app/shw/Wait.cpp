@@ -1,10 +1,10 @@
-#include "Wait.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "app/shw/Wait.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 
 namespace shw {
 

@@ -1,20 +1,21 @@
-#include "Pad.h"
-#include "Aln.h"
-#include "Anm.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Mov.h"
-#include "Pge.h"
-#include "Pth.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tween.h"
-#include "sel1/Cur.h"
-#include "sel1/Pop.h"
-#include "sel1/hdr/Hdr.h"
+#include "app/App.h"
+#include "app/verNum/Pad.h"
+#include "ast/Aln.h"
+#include "ast/Anm.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "app/Mov.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
+#include "app/sel1/Cur.h"
+#include "app/sel1/Pop.h"
+#include "app/sel1/hdr/Hdr.h"
 
 namespace verNum {
 
@@ -122,7 +123,7 @@ void BClr::init()
     Btn::init();
     setPos(fa() ? 105 : 495, 350 + 3 * 124);
     Fnt::setFont(lbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 55, fa() ? 8 : 0, Col::Zard_L, Aln::C);
-    lbl->setText(Dta::get(Pth::thsPge() ? Pth::thsPge()->name : QString(), {QStringLiteral("bClr")}));
+    lbl->setText(Dta::get(App::thsPge() ? App::thsPge()->name : QString(), {QStringLiteral("bClr")}));
     dropIn(lbl, fa() ? -50 : -44, Anm::ms(0.5));
 }
 
@@ -158,7 +159,7 @@ Brd::Brd(const QString& n, bool bigValue, qreal width, QGraphicsItem* parent) : 
 void Brd::init()
 {
     Fnt::setFont(lbl, fa() ? Fnt::TITR : Fnt::FRANKLIN, 36, fa() ? 4 : -15, Col::Zersh_M, Aln::C);
-    lbl->setText(Dta::get(Pth::thsPge() ? Pth::thsPge()->name : QString(), {QStringLiteral("info"), name}));
+    lbl->setText(Dta::get(App::thsPge() ? App::thsPge()->name : QString(), {QStringLiteral("info"), name}));
     if (big) {
         Fnt::setFont(val, fa() ? Fnt::TITR : Fnt::FRANKLIN, 80, fa() ? 37 : 0, Col::Siah_H, Aln::C);
         val->setY(fa() ? -8 : -22);
@@ -271,7 +272,7 @@ Pad::Pad()
     ftr->setPos(0, 880);
 }
 
-Pad* Pad::current() { return dynamic_cast<Pad*>(Pth::thsPge()); }
+Pad* Pad::current() { return dynamic_cast<Pad*>(App::thsPge()); }
 
 QList<Prt*> Pad::parts() { return {hdr, bdy, ftr}; }
 

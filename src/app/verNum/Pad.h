@@ -1,7 +1,7 @@
 #pragma once
-#include "Btn.h"
-#include "Prt.h"
-#include "Scr.h"
+#include "app/Btn.h"
+#include "app/Prt.h"
+#include "app/Scr.h"
 
 class Pop;
 class TextField;

@@ -1,10 +1,10 @@
-#include "RangePad.h"
-#include "Anm.h"
-#include "Dta.h"
-#include "Mov.h"
-#include "Pge.h"
-#include "Sel.h"
-#include "sel1/Pop.h"
+#include "app/verNum/RangePad.h"
+#include "ast/Anm.h"
+#include "ast/Dta.h"
+#include "app/Mov.h"
+#include "ast/Pge.h"
+#include "ast/Sel.h"
+#include "app/sel1/Pop.h"
 
 namespace verNum {
 

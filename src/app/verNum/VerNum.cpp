@@ -1,11 +1,11 @@
-#include "VerNum.h"
-#include "Dta.h"
-#include "Mov.h"
-#include "Pge.h"
-#include "Qrn.h"
-#include "Sel.h"
-#include "Stn.h"
-#include "sel1/hdr/Hdr.h"
+#include "app/verNum/VerNum.h"
+#include "ast/Dta.h"
+#include "app/Mov.h"
+#include "ast/Pge.h"
+#include "ast/Qrn.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "app/sel1/hdr/Hdr.h"
 
 namespace verNum {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Pad.h"
+#include "app/verNum/Pad.h"
 
 namespace verNum {
 

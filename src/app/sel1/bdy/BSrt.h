@@ -1,5 +1,5 @@
 #pragma once
-#include "Btn.h"
+#include "app/Btn.h"
 
 namespace sel1 {
 

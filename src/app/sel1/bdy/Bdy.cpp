@@ -1,7 +1,7 @@
-#include "Bdy.h"
-#include "BSrt.h"
-#include "ChpLst.h"
-#include "IOSScrollArea.h"
+#include "app/sel1/bdy/Bdy.h"
+#include "app/sel1/bdy/BSrt.h"
+#include "app/sel1/bdy/ChpLst.h"
+#include "plat/IOSScrollArea.h"
 
 namespace sel1 {
 

@@ -1,13 +1,13 @@
-#include "Hdr.h"
-#include "Aln.h"
-#include "Anm.h"
-#include "Col.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Mov.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tween.h"
+#include "app/sel1/hdr/Hdr.h"
+#include "ast/Aln.h"
+#include "ast/Anm.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "app/Mov.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
 
 namespace sel1 {
 

@@ -1,18 +1,18 @@
-#include "Bdy.h"
-#include "App.h"
-#include "Clip.h"
-#include "Stn.h"
-#include "Timer.h"
-#include "Tween.h"
-#include "../Shw.h"
-#include "../Wait.h"
-#include "../ftr/Ftr.h"
-#include "../hdr/Hdr.h"
-#include "Pth.h"
-#include "car/Car.h"
-#include "player/Player.h"
-#include "sndSel/SndSel.h"
-#include "txtBrd/TxtBrd.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/App.h"
+#include "plat/Clip.h"
+#include "ast/Stn.h"
+#include "plat/Timer.h"
+#include "plat/Tween.h"
+#include "app/shw/Shw.h"
+#include "app/shw/Wait.h"
+#include "app/shw/ftr/Ftr.h"
+#include "app/shw/hdr/Hdr.h"
+#include "ast/Pth.h"
+#include "app/shw/bdy/car/Car.h"
+#include "app/shw/bdy/player/Player.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
 
 namespace shw {
 
@@ -62,7 +62,7 @@ void Bdy::deactivate()
 
 void Bdy::setMax(bool max, bool shwAnm)
 {
-    Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* s = dynamic_cast<Shw*>(App::thsPge());
     if (!s || s->bdy != this)
         return;
     Clip* morph = s->morph;

@@ -1,6 +1,6 @@
 #pragma once
-#include "Btn.h"
-#include "Prt.h"
+#include "app/Btn.h"
+#include "app/Prt.h"
 
 class TextField;
 class Timer;

@@ -1,6 +1,6 @@
 #pragma once
-#include "Prt.h"
-#include "bOk/BOk.h"
+#include "app/Prt.h"
+#include "app/shw/infMnu/bOk/BOk.h"
 #include <QAbstractAnimation>
 #include <QPointer>
 

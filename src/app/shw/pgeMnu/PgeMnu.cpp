@@ -1,15 +1,16 @@
-#include "PgeMnu.h"
-#include "../Shw.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Pth.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tween.h"
+#include "app/App.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "app/shw/Shw.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "ast/Pth.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
 
 namespace shw {
 
@@ -40,7 +41,7 @@ PgeMnu::PgeMnu(QGraphicsItem* parent) : Prt(parent)
 
 PgeMnu* PgeMnu::current()
 {
-    auto* r = dynamic_cast<Shw*>(Pth::thsPge());
+    auto* r = dynamic_cast<Shw*>(App::thsPge());
     return r ? r->pgeMnu : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "Prt.h"
-#include "bCcl/BCcl.h"
-#include "bOk/BOk.h"
-#include "selector/Selector.h"
+#include "app/Prt.h"
+#include "app/shw/pgeMnu/bCcl/BCcl.h"
+#include "app/shw/pgeMnu/bOk/BOk.h"
+#include "app/shw/pgeMnu/selector/Selector.h"
 
 class TextField;
 

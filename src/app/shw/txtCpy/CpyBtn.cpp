@@ -1,12 +1,12 @@
-#include "CpyBtn.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "TxtCpy.h"
+#include "app/shw/txtCpy/CpyBtn.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "app/shw/txtCpy/TxtCpy.h"
 
 namespace shw {
 

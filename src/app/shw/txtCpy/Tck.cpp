@@ -1,13 +1,13 @@
-#include "Tck.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "TxtCpy.h"
+#include "app/shw/txtCpy/Tck.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "app/shw/txtCpy/TxtCpy.h"
 
 namespace shw {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "Prt.h"
-#include "bAr/BAr.h"
-#include "bCcl/BCcl.h"
-#include "bCpy/BCpy.h"
-#include "bFn/BFn.h"
-#include "bTr/BTr.h"
+#include "app/Prt.h"
+#include "app/shw/txtCpy/bAr/BAr.h"
+#include "app/shw/txtCpy/bCcl/BCcl.h"
+#include "app/shw/txtCpy/bCpy/BCpy.h"
+#include "app/shw/txtCpy/bFn/BFn.h"
+#include "app/shw/txtCpy/bTr/BTr.h"
 #include <optional>
 
 class TextField;

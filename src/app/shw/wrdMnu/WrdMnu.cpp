@@ -1,18 +1,19 @@
-#include "WrdMnu.h"
-#include "../Shw.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Pth.h"
-#include "Qrn.h"
-#include "Sel.h"
-#include "Ser.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tween.h"
+#include "app/App.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
+#include "app/shw/Shw.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "ast/Pth.h"
+#include "ast/Qrn.h"
+#include "ast/Sel.h"
+#include "ast/Ser.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
 
 namespace shw {
 
@@ -56,7 +57,7 @@ WrdMnu::WrdMnu(QGraphicsItem* parent) : Prt(parent)
 
 WrdMnu* WrdMnu::current()
 {
-    auto* r = dynamic_cast<Shw*>(Pth::thsPge());
+    auto* r = dynamic_cast<Shw*>(App::thsPge());
     return r ? r->wrdMnu : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "Prt.h"
-#include "bCcl/BCcl.h"
-#include "bOk/BOk.h"
-#include "selector/Selector.h"
+#include "app/Prt.h"
+#include "app/shw/wrdMnu/bCcl/BCcl.h"
+#include "app/shw/wrdMnu/bOk/BOk.h"
+#include "app/shw/wrdMnu/selector/Selector.h"
 
 class TextField;
 

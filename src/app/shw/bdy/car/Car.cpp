@@ -1,7 +1,7 @@
-#include "Car.h"
-#include "Fx.h"
-#include "Stn.h"
-#include "Tween.h"
+#include "app/shw/bdy/car/Car.h"
+#include "ast/Fx.h"
+#include "ast/Stn.h"
+#include "plat/Tween.h"
 
 namespace shw {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "CarBtn.h"
-#include "PlayPause.h"
-#include "Prt.h"
-#include "SecNxt.h"
-#include "SecPrv.h"
+#include "app/shw/bdy/car/CarBtn.h"
+#include "app/shw/bdy/car/PlayPause.h"
+#include "app/Prt.h"
+#include "app/shw/bdy/car/SecNxt.h"
+#include "app/shw/bdy/car/SecPrv.h"
 
 namespace shw {
 

@@ -1,4 +1,4 @@
-#include "CarBtn.h"
+#include "app/shw/bdy/car/CarBtn.h"
 
 namespace shw {
 

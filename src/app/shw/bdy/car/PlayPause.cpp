@@ -1,5 +1,5 @@
-#include "PlayPause.h"
-#include "Fx.h"
+#include "app/shw/bdy/car/PlayPause.h"
+#include "ast/Fx.h"
 
 namespace shw {
 

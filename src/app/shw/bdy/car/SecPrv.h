@@ -1,5 +1,5 @@
 #pragma once
-#include "CarBtn.h"
+#include "app/shw/bdy/car/CarBtn.h"
 
 namespace shw {
 

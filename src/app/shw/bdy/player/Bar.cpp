@@ -1,5 +1,5 @@
-#include "Bar.h"
-#include "Sld.h"
+#include "app/shw/bdy/player/Bar.h"
+#include "app/shw/bdy/player/Sld.h"
 
 namespace shw {
 

@@ -1,8 +1,8 @@
-#include "Brd.h"
-#include "Bar.h"
-#include "Lng.h"
-#include "PlyPus.h"
-#include "Stn.h"
+#include "app/shw/bdy/player/Brd.h"
+#include "app/shw/bdy/player/Bar.h"
+#include "ast/Lng.h"
+#include "app/shw/bdy/player/PlyPus.h"
+#include "ast/Stn.h"
 
 namespace shw {
 

@@ -1,7 +1,7 @@
-#include "BrdCvr.h"
-#include "Fx.h"
-#include "Snd.h"
-#include "TextField.h"
+#include "app/shw/bdy/player/BrdCvr.h"
+#include "ast/Fx.h"
+#include "ast/Snd.h"
+#include "plat/TextField.h"
 
 namespace shw {
 

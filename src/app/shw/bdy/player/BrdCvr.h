@@ -1,5 +1,5 @@
 #pragma once
-#include "Cvr.h"
+#include "app/shw/bdy/player/Cvr.h"
 
 namespace shw {
 

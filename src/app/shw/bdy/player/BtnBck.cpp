@@ -1,14 +1,15 @@
-#include "BtnBck.h"
-#include "BtnStt.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Player.h"
-#include "Pth.h"
-#include "Stn.h"
-#include "Tween.h"
-#include "../Bdy.h"
-#include "../../Shw.h"
-#include "../sndSel/SndSel.h"
+#include "app/App.h"
+#include "app/shw/bdy/player/BtnBck.h"
+#include "app/shw/bdy/player/BtnStt.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "app/shw/bdy/player/Player.h"
+#include "ast/Pth.h"
+#include "ast/Stn.h"
+#include "plat/Tween.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
@@ -56,7 +57,7 @@ void BtnBck::doBtn()
 void BtnBck::close()
 {
     hide();
-    Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* s = dynamic_cast<Shw*>(App::thsPge());
     if (!s || s->bdy->player->btnBck != this)
         return;
     s->bdy->player->btnStt->hide();

@@ -1,16 +1,17 @@
-#include "BtnStt.h"
-#include "BtnBck.h"
-#include "Fx.h"
-#include "Lng.h"
-#include "Player.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Snd.h"
-#include "Stn.h"
-#include "Tween.h"
-#include "../Bdy.h"
-#include "../../Shw.h"
-#include "../sndSel/SndSel.h"
+#include "app/App.h"
+#include "app/shw/bdy/player/BtnStt.h"
+#include "app/shw/bdy/player/BtnBck.h"
+#include "ast/Fx.h"
+#include "ast/Lng.h"
+#include "app/shw/bdy/player/Player.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
+#include "plat/Tween.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
@@ -45,7 +46,7 @@ void BtnStt::act()
 {
     Sel::shwTypSet = true;
     hide();
-    if (Shw* s = dynamic_cast<Shw*>(Pth::thsPge()); s && s->bdy->player->btnStt == this) {
+    if (Shw* s = dynamic_cast<Shw*>(App::thsPge()); s && s->bdy->player->btnStt == this) {
         s->bdy->player->btnBck->hide();
         s->bdy->sndSel->hide();
     }

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "app/shw/bdy/player/Player.h"
 
 namespace shw {
 

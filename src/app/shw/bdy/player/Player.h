@@ -1,13 +1,13 @@
 #pragma once
-#include "Bar.h"
-#include "Brd.h"
-#include "BrdCvr.h"
-#include "BtnBck.h"
-#include "BtnStt.h"
-#include "PlyPus.h"
-#include "Prt.h"
-#include "Sld.h"
-#include "TopCvr.h"
+#include "app/shw/bdy/player/Bar.h"
+#include "app/shw/bdy/player/Brd.h"
+#include "app/shw/bdy/player/BrdCvr.h"
+#include "app/shw/bdy/player/BtnBck.h"
+#include "app/shw/bdy/player/BtnStt.h"
+#include "app/shw/bdy/player/PlyPus.h"
+#include "app/Prt.h"
+#include "app/shw/bdy/player/Sld.h"
+#include "app/shw/bdy/player/TopCvr.h"
 
 namespace shw {
 

@@ -1,5 +1,5 @@
-#include "PlyPus.h"
-#include "Fx.h"
+#include "app/shw/bdy/player/PlyPus.h"
+#include "ast/Fx.h"
 
 namespace shw {
 

@@ -1,5 +1,5 @@
-#include "Sld.h"
-#include "Col.h"
+#include "app/shw/bdy/player/Sld.h"
+#include "ast/Col.h"
 
 namespace shw {
 

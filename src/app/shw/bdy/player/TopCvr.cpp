@@ -1,13 +1,14 @@
-#include "TopCvr.h"
-#include "Fx.h"
-#include "Player.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Snd.h"
-#include "Stn.h"
-#include "../Bdy.h"
-#include "../../Shw.h"
-#include "../sndSel/SndSel.h"
+#include "app/App.h"
+#include "app/shw/bdy/player/TopCvr.h"
+#include "ast/Fx.h"
+#include "app/shw/bdy/player/Player.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
@@ -53,7 +54,7 @@ void TopCvr::touched()
             Snd::load(Sel::chpNum, Sel::verNum);
             return;
         }
-        Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+        Shw* s = dynamic_cast<Shw*>(App::thsPge());
         if (!s || s->bdy->player->topCvr != this)
             return;
         s->bdy->sndSel->show();

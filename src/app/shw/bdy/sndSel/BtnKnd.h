@@ -1,5 +1,5 @@
 #pragma once
-#include "Prt.h"
+#include "app/Prt.h"
 
 class TextField;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "BtnKnd.h"
-#include "Snd.h"
+#include "app/shw/bdy/sndSel/BtnKnd.h"
+#include "ast/Snd.h"
 
 namespace shw {
 

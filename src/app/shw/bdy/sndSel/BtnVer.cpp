@@ -1,7 +1,7 @@
-#include "BtnVer.h"
-#include "Sel.h"
-#include "TextField.h"
-#include "Url.h"
+#include "app/shw/bdy/sndSel/BtnVer.h"
+#include "ast/Sel.h"
+#include "plat/TextField.h"
+#include "ast/Url.h"
 
 namespace shw {
 

@@ -1,8 +1,8 @@
-#include "SndSel.h"
-#include "Anm.h"
-#include "Int.h"
-#include "Stn.h"
-#include "Tween.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
+#include "ast/Anm.h"
+#include "ast/Int.h"
+#include "ast/Stn.h"
+#include "plat/Tween.h"
 
 namespace shw {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "BtnKnd.h"
-#include "BtnQry.h"
-#include "BtnTaf.h"
-#include "BtnVer.h"
-#include "Prt.h"
+#include "app/shw/bdy/sndSel/BtnKnd.h"
+#include "app/shw/bdy/sndSel/BtnQry.h"
+#include "app/shw/bdy/sndSel/BtnTaf.h"
+#include "app/shw/bdy/sndSel/BtnVer.h"
+#include "app/Prt.h"
 #include <QPointer>
 #include <functional>
 

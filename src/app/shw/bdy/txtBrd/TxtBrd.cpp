@@ -1,17 +1,18 @@
-#include "TxtBrd.h"
-#include "Anm.h"
-#include "IOSScrollArea.h"
-#include "Pth.h"
-#include "Qrn.h"
-#include "Sel.h"
-#include "Stn.h"
-#include "Timer.h"
-#include "Tween.h"
-#include "shw/Shw.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/ftr/Ftr.h"
-#include "TextField.h"
-#include "textMc/TextMc.h"
+#include "app/App.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
+#include "ast/Anm.h"
+#include "plat/IOSScrollArea.h"
+#include "ast/Pth.h"
+#include "ast/Qrn.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "plat/Timer.h"
+#include "plat/Tween.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/ftr/Ftr.h"
+#include "plat/TextField.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
 #include <algorithm>
 
 namespace shw {
@@ -67,7 +68,7 @@ void TxtBrd::onZoom(qreal scale)
     Stn::fntSiz = zoomStep(Stn::fntSiz, scale > 1);
     Stn::fntSizDgt = Stn::sizeOf(Stn::fntSiz);
     update();
-    if (Shw* s = dynamic_cast<Shw*>(Pth::thsPge()))
+    if (Shw* s = dynamic_cast<Shw*>(App::thsPge()))
         if (s->ftr)
             s->ftr->bSiz->setIcn();
 }
@@ -152,7 +153,7 @@ void TxtBrd::moveTo(qreal to)
 
 void TxtBrd::animDone()
 {
-    Shw* s = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* s = dynamic_cast<Shw*>(App::thsPge());
     if (!s || !s->bdy || s->bdy->txtBrd != this || !s->ftr) {
         setX(0);
         sliding = false;

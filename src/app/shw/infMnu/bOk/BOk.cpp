@@ -1,12 +1,12 @@
-#include "BOk.h"
-#include "../InfMnu.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "app/shw/infMnu/bOk/BOk.h"
+#include "app/shw/infMnu/InfMnu.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 
 namespace shw {
 

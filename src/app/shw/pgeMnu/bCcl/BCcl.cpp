@@ -1,5 +1,5 @@
-#include "BCcl.h"
-#include "../PgeMnu.h"
+#include "app/shw/pgeMnu/bCcl/BCcl.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
 
 namespace shw::pgemnu {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "../MnuBtn.h"
+#include "app/shw/pgeMnu/MnuBtn.h"
 
 namespace shw {
 class PgeMnu;

@@ -1,16 +1,17 @@
-#include "BOk.h"
-#include "../../Shw.h"
-#include "../../txtCpy/TxtCpy.h"
-#include "../PgeMnu.h"
-#include "Bok.h"
-#include "Dta.h"
-#include "Mov.h"
-#include "Pge.h"
-#include "Pkg.h"
-#include "Pth.h"
-#include "Sel.h"
-#include "Snd.h"
-#include "_toast/Toast.h"
+#include "app/App.h"
+#include "app/shw/pgeMnu/bOk/BOk.h"
+#include "app/shw/Shw.h"
+#include "app/shw/txtCpy/TxtCpy.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "ast/Bok.h"
+#include "ast/Dta.h"
+#include "app/Mov.h"
+#include "ast/Pge.h"
+#include "ast/Pkg.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "app/_toast/Toast.h"
 #include "ast/PgeMnu.h"
 
 namespace shw::pgemnu {
@@ -35,7 +36,7 @@ void BOk::act()
 {
     // Nothing is carried out before an item is marked in this opening, nor by a menu that is
     // not the current screen's.
-    auto* r = dynamic_cast<Shw*>(Pth::thsPge());
+    auto* r = dynamic_cast<Shw*>(App::thsPge());
     if (!r || r->pgeMnu != mnu || !isShown())
         return;
     const QString& sel = ::PgeMnu::sel;
@@ -75,7 +76,7 @@ void BOk::bookmark()
     QString text = Dta::get(QStringLiteral("shw"), {QStringLiteral("toast"), QStringLiteral("bookmark")});
     if (text.isEmpty())
         text = Dta::get(QStringLiteral("shw"), {QStringLiteral("toast"), QStringLiteral("error")});
-    (new Toast())->show(Pth::thsPge(), text);
+    (new Toast())->show(App::thsPge(), text);
 }
 
 }

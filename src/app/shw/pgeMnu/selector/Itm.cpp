@@ -1,12 +1,12 @@
-#include "Itm.h"
-#include "../PgeMnu.h"
-#include "Aln.h"
-#include "Col.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Selector.h"
-#include "Stn.h"
-#include "TextField.h"
+#include "app/shw/pgeMnu/selector/Itm.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "app/shw/pgeMnu/selector/Selector.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 
 namespace shw::pgemnu {
 

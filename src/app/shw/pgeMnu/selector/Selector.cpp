@@ -1,7 +1,7 @@
-#include "Selector.h"
-#include "../PgeMnu.h"
-#include "Anm.h"
-#include "Tween.h"
+#include "app/shw/pgeMnu/selector/Selector.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "ast/Anm.h"
+#include "plat/Tween.h"
 #include "ast/PgeMnu.h"
 
 namespace shw::pgemnu {

@@ -1,11 +1,11 @@
 #pragma once
-#include "Prt.h"
-#include "bBok/BBok.h"
-#include "bCpy/BCpy.h"
-#include "bNgt/BNgt.h"
-#include "bSav/BSav.h"
-#include "bSer/BSer.h"
-#include "bStn/BStn.h"
+#include "app/Prt.h"
+#include "app/shw/pgeMnu/selector/bBok/BBok.h"
+#include "app/shw/pgeMnu/selector/bCpy/BCpy.h"
+#include "app/shw/pgeMnu/selector/bNgt/BNgt.h"
+#include "app/shw/pgeMnu/selector/bSav/BSav.h"
+#include "app/shw/pgeMnu/selector/bSer/BSer.h"
+#include "app/shw/pgeMnu/selector/bStn/BStn.h"
 #include <optional>
 
 namespace shw {

@@ -1,5 +1,5 @@
-#include "BCcl.h"
-#include "../TxtCpy.h"
+#include "app/shw/txtCpy/bCcl/BCcl.h"
+#include "app/shw/txtCpy/TxtCpy.h"
 
 namespace shw {
 

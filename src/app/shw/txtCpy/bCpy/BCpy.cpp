@@ -1,12 +1,13 @@
-#include "BCpy.h"
-#include "../TxtCpy.h"
-#include "Clp.h"
-#include "Dta.h"
-#include "Pth.h"
-#include "Scr.h"
-#include "Shr.h"
-#include "Trc.h"
-#include "_toast/Toast.h"
+#include "app/App.h"
+#include "app/shw/txtCpy/bCpy/BCpy.h"
+#include "app/shw/txtCpy/TxtCpy.h"
+#include "ast/Clp.h"
+#include "ast/Dta.h"
+#include "ast/Pth.h"
+#include "app/Scr.h"
+#include "ast/Shr.h"
+#include "plat/Trc.h"
+#include "app/_toast/Toast.h"
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -33,7 +34,7 @@ void BCpy::doBtn()
         Clp::copy(text);
         // The notice is the only confirmation, so it shows only when the copy took.
         if (onClipboard(text)) {
-            QGraphicsItem* screen = Pth::thsPge();
+            QGraphicsItem* screen = App::thsPge();
             if (!screen)
                 screen = dlg->topLevelItem();
             (new Toast())->show(screen, Dta::get(QStringLiteral("shw"), {QStringLiteral("toast"), QStringLiteral("copy")}));

@@ -1,5 +1,5 @@
 #pragma once
-#include "../CpyBtn.h"
+#include "app/shw/txtCpy/CpyBtn.h"
 
 namespace shw {
 

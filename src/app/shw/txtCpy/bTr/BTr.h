@@ -1,6 +1,6 @@
 #pragma once
-#include "../Tck.h"
-#include "Stn.h"
+#include "app/shw/txtCpy/Tck.h"
+#include "ast/Stn.h"
 
 namespace shw {
 

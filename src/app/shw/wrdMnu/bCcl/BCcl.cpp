@@ -1,5 +1,5 @@
-#include "BCcl.h"
-#include "../WrdMnu.h"
+#include "app/shw/wrdMnu/bCcl/BCcl.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
 
 namespace shw::wrdmnu {
 

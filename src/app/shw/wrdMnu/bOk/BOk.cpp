@@ -1,9 +1,9 @@
-#include "BOk.h"
-#include "../WrdMnu.h"
-#include "Mov.h"
-#include "Pge.h"
-#include "Ser.h"
-#include "Snd.h"
+#include "app/shw/wrdMnu/bOk/BOk.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
+#include "app/Mov.h"
+#include "ast/Pge.h"
+#include "ast/Ser.h"
+#include "ast/Snd.h"
 #include "ast/WrdMnu.h"
 
 namespace shw::wrdmnu {

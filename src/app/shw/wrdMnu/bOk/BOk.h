@@ -1,5 +1,5 @@
 #pragma once
-#include "../../pgeMnu/MnuBtn.h"
+#include "app/shw/pgeMnu/MnuBtn.h"
 
 namespace shw {
 class WrdMnu;

@@ -1,7 +1,7 @@
-#include "Selector.h"
-#include "../WrdMnu.h"
-#include "Anm.h"
-#include "Tween.h"
+#include "app/shw/wrdMnu/selector/Selector.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
+#include "ast/Anm.h"
+#include "plat/Tween.h"
 #include "ast/WrdMnu.h"
 
 namespace shw::wrdmnu {

@@ -1,8 +1,8 @@
 #pragma once
-#include "Prt.h"
-#include "bInt/BInt.h"
-#include "bRut/BRut.h"
-#include "bWrd/BWrd.h"
+#include "app/Prt.h"
+#include "app/shw/wrdMnu/selector/bInt/BInt.h"
+#include "app/shw/wrdMnu/selector/bRut/BRut.h"
+#include "app/shw/wrdMnu/selector/bWrd/BWrd.h"
 #include <optional>
 
 namespace shw {

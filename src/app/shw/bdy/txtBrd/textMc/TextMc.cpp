@@ -1,32 +1,32 @@
-#include "TextMc.h"
-#include "Aln.h"
-#include "App.h"
-#include "Bck.h"
-#include "Col.h"
-#include "Dta.h"
-#include "Fnt.h"
-#include "Lng.h"
-#include "Main.h"
-#include "Pge.h"
-#include "Qrn.h"
-#include "Ref.h"
-#include "Sel.h"
-#include "Stn.h"
-#include "TextField.h"
-#include "Tmp.h"
-#include "Trc.h"
-#include "IOSScrollArea.h"
-#include "Mov.h"
-#include "Pth.h"
-#include "Ser.h"
-#include "Snd.h"
-#include "Timer.h"
-#include "shw/Shw.h"
-#include "shw/Wait.h"
-#include "shw/bdy/Bdy.h"
-#include "shw/txtCpy/TxtCpy.h"
-#include "shw/wrdMnu/WrdMnu.h"
-#include "../TxtBrd.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
+#include "ast/Aln.h"
+#include "app/App.h"
+#include "ast/Bck.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "app/Main.h"
+#include "ast/Pge.h"
+#include "ast/Qrn.h"
+#include "ast/Ref.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include "ast/Tmp.h"
+#include "plat/Trc.h"
+#include "plat/IOSScrollArea.h"
+#include "app/Mov.h"
+#include "ast/Pth.h"
+#include "ast/Ser.h"
+#include "ast/Snd.h"
+#include "plat/Timer.h"
+#include "app/shw/Shw.h"
+#include "app/shw/Wait.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/txtCpy/TxtCpy.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
 #include <QTransform>
 #include <algorithm>
 
@@ -186,7 +186,7 @@ void TextMc::selectWrd(int s)
     if (b - a == 2 || b < 0)
         return;
     const QString m = mode();
-    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* r = dynamic_cast<Shw*>(App::thsPge());
     auto translation = [&] {
         if (isRef(s))
             refPath();
@@ -219,7 +219,7 @@ void TextMc::wordPath(int a)
     const QString t = tlfText->text();
     Ser::wrdNum = 1 + unsigned(t.left(a).count(QLatin1Char(' ')));
     Snd::destroy();
-    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* r = dynamic_cast<Shw*>(App::thsPge());
     if (Stn::lng == Lng::FA) {
         if (r)
             r->wrdMnu->show();
@@ -231,7 +231,7 @@ void TextMc::wordPath(int a)
 
 void TextMc::refPath()
 {
-    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* r = dynamic_cast<Shw*>(App::thsPge());
     if (r)
         r->bdy->wait->show();
     const unsigned toChp = Ref::chp, toVer = Ref::ver;
@@ -247,7 +247,7 @@ void TextMc::refPath()
 
 void TextMc::introPath()
 {
-    Shw* r = dynamic_cast<Shw*>(Pth::thsPge());
+    Shw* r = dynamic_cast<Shw*>(App::thsPge());
     if (r)
         r->bdy->wait->show();
     Timer::singleShot(DELAY_MS, this, [this] {

@@ -1,5 +1,5 @@
 #pragma once
-#include "../Itm.h"
+#include "app/shw/pgeMnu/selector/Itm.h"
 #include "ast/PgeMnu.h"
 
 namespace shw::pgemnu {

@@ -1,8 +1,8 @@
-#include "BNgt.h"
-#include "../../PgeMnu.h"
-#include "../Selector.h"
-#include "Pth.h"
-#include "_maskInv/MaskInv.h"
+#include "app/shw/pgeMnu/selector/bNgt/BNgt.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "app/shw/pgeMnu/selector/Selector.h"
+#include "ast/Pth.h"
+#include "app/_maskInv/MaskInv.h"
 #include "ast/PgeMnu.h"
 
 namespace shw::pgemnu {

@@ -1,5 +1,5 @@
 #pragma once
-#include "../Itm.h"
+#include "app/shw/pgeMnu/selector/Itm.h"
 
 namespace shw::pgemnu {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "../Itm.h"
+#include "app/shw/wrdMnu/selector/Itm.h"
 #include "ast/WrdMnu.h"
 
 namespace shw::wrdmnu {

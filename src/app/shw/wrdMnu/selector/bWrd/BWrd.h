@@ -1,6 +1,6 @@
 #pragma once
-#include "../Itm.h"
-#include "Ser.h"
+#include "app/shw/wrdMnu/selector/Itm.h"
+#include "ast/Ser.h"
 #include "ast/WrdMnu.h"
 
 namespace shw::wrdmnu {
