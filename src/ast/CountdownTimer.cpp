@@ -1,7 +1,7 @@
 #include "ast/CountdownTimer.h"
 #include "plat/Clock.h"
 #include "plat/Timer.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 
 CountdownTimer::CountdownTimer(const QDateTime& endDate, QObject* parent)
     : QObject(parent), timer(new Timer(this)), end(endDate)
@@ -27,7 +27,7 @@ void CountdownTimer::tick()
 {
     const qint64 left = utcWallNow().msecsTo(end);
     if (left <= 0) {
-        Trc::log(QStringLiteral("TIME'S UP"));
+        qCInfo(lcTime).noquote() << QStringLiteral("TIME'S UP");
         timer->stop();
         emit countdown(CountdownEvent(CountdownEvent::COUNTDOWN_COMPLETE));
         return;

@@ -1,7 +1,7 @@
 #include "ast/Dta.h"
 #include "ast/Fil.h"
 #include "ast/Stn.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "plat/Txt.h"
 #include <QFile>
 
@@ -47,7 +47,7 @@ bool readData(const QString& name, QByteArray* out, QString* from)
         *from = ship;
         return true;
     }
-    Trc::log(QStringLiteral("Read ERR! data file ") + name);
+    qCWarning(lcData).noquote() << QStringLiteral("Read ERR! data file ") + name;
     return false;
 }
 }
@@ -88,7 +88,7 @@ Xml Dta::readXml(const QString& name)
     QString err;
     Xml x = Xml::parse(b, &err);
     if (x.isNull()) {
-        Trc::log(QStringLiteral("Read ERR! ") + name + QStringLiteral(": ") + err);
+        qCWarning(lcData).noquote() << QStringLiteral("Read ERR! ") + name + QStringLiteral(": ") + err;
         const QString ship = Fil::shipped(name);
         if (from != ship && readFile(ship, &b))
             x = Xml::parse(b);

@@ -4,7 +4,7 @@
 #include "ast/Ops.h"
 #include "plat/StoragePermission.h"
 #include "ast/Stn.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "plat/Txt.h"
 #include "ast/Url.h"
 #include "plat/Clock.h"
@@ -20,7 +20,7 @@ QStringList Fil::readAry(const QString& path)
 {
     QFile f(abs(path));
     if (!f.open(QIODevice::ReadOnly)) {
-        Trc::log(QStringLiteral("Read ERR! ") + f.errorString());
+        qCWarning(lcFile).noquote() << QStringLiteral("Read ERR! ") + f.errorString();
         return {};
     }
     return Txt::utf8(f.readAll()).split(',');
@@ -30,7 +30,7 @@ bool Fil::writeTxt(const QString& path, const QString& text)
 {
     QString err;
     if (!FileIo::writeWhole(abs(path), text.toUtf8(), &err)) {
-        Trc::log(QStringLiteral("Save ERR! ") + err);
+        qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
         return false;
     }
     return true;
@@ -40,7 +40,7 @@ QString Fil::readTxt(const QString& path)
 {
     QFile f(abs(path));
     if (!f.open(QIODevice::ReadOnly)) {
-        Trc::log(QStringLiteral("Read ERR! ") + f.errorString());
+        qCWarning(lcFile).noquote() << QStringLiteral("Read ERR! ") + f.errorString();
         return {};
     }
     return Txt::utf8(f.readAll());

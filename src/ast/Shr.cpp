@@ -12,11 +12,7 @@ ShareSheet::Options options()
 
 void Shr::init()
 {
-    try {
-        isSupported = ShareSheet::start();
-    } catch (...) {
-        isSupported = false;
-    }
+    isSupported = ShareSheet::start();
 }
 
 void Shr::shareTxt(const QString& text) { ShareSheet::shareText(text, options()); }

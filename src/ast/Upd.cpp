@@ -3,7 +3,7 @@
 #include "ast/Fil.h"
 #include "plat/Http.h"
 #include "ast/Str.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "ast/Url.h"
 #include "ast/Zip.h"
 #include <QDir>
@@ -51,7 +51,7 @@ void Upd::tryToSet()
 {
     const QString old = QString::fromLatin1(OLD);
     auto fail = [&](const QString& why) {
-        Trc::log(QStringLiteral("Update ") + QString::number(newNum) + QStringLiteral(" not installed: ") + why);
+        qCWarning(lcUpdate).noquote() << QStringLiteral("Update ") + QString::number(newNum) + QStringLiteral(" not installed: ") + why;
         Fil::delFil(ZIP);
         Fil::delFol(UNPACKED);
     };

@@ -1,7 +1,7 @@
 #include "ast/Zip.h"
 #include "plat/FileIo.h"
 #include "ast/Fil.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "plat/ZipReader.h"
 #include <QFile>
 
@@ -26,30 +26,30 @@ bool Zip::extract(const QString& path)
 {
     QFile f(Fil::abs(path));
     if (!f.open(QIODevice::ReadOnly) || f.size() > MAX_ARCHIVE) {
-        Trc::log(QStringLiteral("Update: archive missing, unreadable or too large"));
+        qCWarning(lcUpdate).noquote() << QStringLiteral("Update: archive missing, unreadable or too large");
         return false;
     }
     const QByteArray bytes = f.readAll();
     f.close();
     ZipReader zr(bytes);
     if (!zr.isOpen()) {
-        Trc::log(QStringLiteral("Update: not a readable archive: ") + zr.error());
+        qCWarning(lcUpdate).noquote() << QStringLiteral("Update: not a readable archive: ") + zr.error();
         return false;
     }
     const auto& entries = zr.entries();
     if (entries.size() > MAX_ENTRIES) {
-        Trc::log(QStringLiteral("Update: too many entries"));
+        qCWarning(lcUpdate).noquote() << QStringLiteral("Update: too many entries");
         return false;
     }
     qint64 total = 0;
     for (const auto& e : entries) {
         if (e.isLink || !safeName(e.name)) {
-            Trc::log(QStringLiteral("Update: refused entry ") + e.name);
+            qCWarning(lcUpdate).noquote() << QStringLiteral("Update: refused entry ") + e.name;
             return false;
         }
         total += std::max<qint64>(0, e.size);
         if (total > MAX_UNPACKED) {
-            Trc::log(QStringLiteral("Update: content too large"));
+            qCWarning(lcUpdate).noquote() << QStringLiteral("Update: content too large");
             return false;
         }
     }
@@ -60,11 +60,11 @@ bool Zip::extract(const QString& path)
             continue;
         QByteArray content;
         if (!zr.read(i, MAX_UNPACKED, &content)) {
-            Trc::log(QStringLiteral("Update: unreadable entry ") + e.name);
+            qCWarning(lcUpdate).noquote() << QStringLiteral("Update: unreadable entry ") + e.name;
             return false;
         }
         if (!FileIo::writeWhole(base + e.name, content)) {
-            Trc::log(QStringLiteral("Update: cannot write ") + e.name);
+            qCWarning(lcUpdate).noquote() << QStringLiteral("Update: cannot write ") + e.name;
             return false;
         }
     }

@@ -14,7 +14,7 @@
 #include "ast/Stn.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include "app/_maskInv/MaskInv.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
@@ -423,7 +423,7 @@ private slots:
             Destroys destroys;
             Snd::playSession = true;
             press(s->pgeMnu->bOk);
-            QVERIFY(Trc::has("Save ERR! "));
+            QVERIFY(LogCapture::has("Save ERR! "));
             QVERIFY(s->pgeMnu->isClosing());
             const QList<Toast*> toasts = toastsOn(s);
             QCOMPARE(toasts.size(), 1);

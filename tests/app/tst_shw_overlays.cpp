@@ -11,7 +11,7 @@
 #include "ast/Stn.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
 #include "app/shw/Shw.h"
@@ -164,7 +164,7 @@ private slots:
         Sel::verNum = 6;
         Stn::cpyTypAr = Stn::cpyTypTr = true;
         QCOMPARE(TxtCpy::shareText(), lines({name + ":6", Dta::qrnFul.value(Qrn::getVerID(2, 6)) + " "}));
-        QVERIFY(Trc::has("Share: no translation of 2:6"));
+        QVERIFY(LogCapture::has("Share: no translation of 2:6"));
     }
 
     // Without a share sheet the text replaces the clipboard's and the notice shows for 2.5 s;
@@ -432,7 +432,7 @@ private slots:
             Shw* s = openReader(1, 1);
             QVERIFY(s);
             s->infMnu->show();
-            QVERIFY(Trc::has("Save ERR! "));
+            QVERIFY(LogCapture::has("Save ERR! "));
             QVERIFY(FstRun::shwTtl);
             QVERIFY(s->infMnu->isVisible() && s->infMnu->bOk->isActive());
         }

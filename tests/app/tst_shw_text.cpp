@@ -11,7 +11,7 @@
 #include "ast/Stn.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/txtBrd/TxtBrd.h"
@@ -228,7 +228,7 @@ private slots:
         TestApp app(lng);
         putChapter2(app);
         Stn::shwLng = mode;
-        Trc::clear();
+        LogCapture::clear();
         openAt(2, verse);
         QString fa = faEntry(int(verse));
         fa.remove(ALEF);
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(field()->text(), want);
         QCOMPARE(text()->txt, want.mid(1, want.size() - 3));
         QCOMPARE(text()->NewNewIdx, arfa ? int(want.indexOf("\n\n")) : -1);
-        QCOMPARE(Trc::has("shw: no entry for 2:"), verse > 5);
+        QCOMPARE(LogCapture::has("shw: no entry for 2:"), verse > 5);
     }
 
     void baseFont_data()

@@ -1,7 +1,7 @@
 #include "plat/Clock.h"
 #include "ast/CountdownTimer.h"
 #include "TestEnv.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include <QtTest>
 
 class TstCountdown : public QObject {
@@ -48,10 +48,10 @@ private slots:
         Clock::advance(1000);
         QCOMPARE(log, QStringList({"update 0 0 0 0"}));
         QCOMPARE(t->time(), QString("0:0:0:0"));
-        Trc::clear();
+        LogCapture::clear();
         Clock::advance(1000);
         QCOMPARE(log, QStringList({"update 0 0 0 0", "countdownComplete"}));
-        QVERIFY(Trc::has("TIME'S UP"));
+        QVERIFY(LogCapture::has("TIME'S UP"));
         Clock::advance(10000);
         QCOMPARE(log.size(), 2);
         QCOMPARE(t->seconds(), QString("0")); // the texts keep their last values

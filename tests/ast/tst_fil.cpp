@@ -5,7 +5,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "TestEnv.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include "ast/Url.h"
 #include <QtTest>
 
@@ -16,10 +16,10 @@ private slots:
     {
         TestEnv env;
         QCOMPARE(Fil::readAry("ZB6_0/none.txt"), QStringList());
-        QVERIFY(Trc::has("Read ERR! "));
-        Trc::clear();
+        QVERIFY(LogCapture::has("Read ERR! "));
+        LogCapture::clear();
         QCOMPARE(Fil::readTxt("ZB6_0/none.txt"), QString());
-        QVERIFY(Trc::has("Read ERR! "));
+        QVERIFY(LogCapture::has("Read ERR! "));
         env.putStorage("ZB6_0/empty.txt", "");
         QCOMPARE(Fil::readAry("ZB6_0/empty.txt"), QStringList({""}));
     }
@@ -38,18 +38,18 @@ private slots:
     {
         TestEnv env;
         env.putStorage("blocked", "a file where a folder should be");
-        Trc::clear();
+        LogCapture::clear();
         QVERIFY(!Fil::writeTxt("blocked/x.txt", "x"));
-        QVERIFY(Trc::has("Save ERR! "));
+        QVERIFY(LogCapture::has("Save ERR! "));
     }
 
     void deletesAndMoves()
     {
         TestEnv env;
-        Trc::clear();
+        LogCapture::clear();
         QVERIFY(!Fil::delFil("nothing.txt"));
         QVERIFY(!Fil::delFol("nothing"));
-        QVERIFY(Trc::lines().isEmpty());
+        QVERIFY(LogCapture::lines().isEmpty());
         env.putStorage("f.txt", "x");
         QVERIFY(Fil::delFil("f.txt"));
         QVERIFY(!Fil::exist("f.txt"));

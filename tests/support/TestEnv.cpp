@@ -23,7 +23,7 @@
 #include "ast/Snd.h"
 #include "ast/StgTxt.h"
 #include "ast/Stn.h"
-#include "plat/Trc.h"
+#include "LogCapture.h"
 #include "ast/Upd.h"
 #include "ast/Url.h"
 #include <QDir>
@@ -121,5 +121,5 @@ void TestEnv::resetHolders()
     Snd::playSession = false;
     Snd::isPause = true;
     Snd::chp = Snd::ver = 0;
-    Trc::clear();
+    LogCapture::clear();
 }

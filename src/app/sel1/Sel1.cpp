@@ -51,10 +51,7 @@ void Sel1::activated()
 
 void Sel1::hardBck()
 {
-    try {
-        ftr->bBck->doBtn();
-    } catch (...) {
-    }
+    ftr->bBck->doBtn();
 }
 
 }

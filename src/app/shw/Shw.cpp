@@ -263,21 +263,18 @@ void Shw::onShwUpdate()
 
 void Shw::hardBck()
 {
-    try {
-        if (bdy->sndSel->isVisible())
-            bdy->player->btnBck->doBtn();
-        else if (txtCpy->isVisible())
-            txtCpy->bCcl->doBtn();
-        else if (pgeMnu->isVisible())
-            pgeMnu->bCcl->doBtn();
-        else if (wrdMnu->isVisible())
-            wrdMnu->bCcl->doBtn();
-        else if (infMnu->isVisible())
-            infMnu->bOk->doBtn();
-        else
-            ftr->bBck->doBtn();
-    } catch (...) {
-    }
+    if (bdy->sndSel->isVisible())
+        bdy->player->btnBck->doBtn();
+    else if (txtCpy->isVisible())
+        txtCpy->bCcl->doBtn();
+    else if (pgeMnu->isVisible())
+        pgeMnu->bCcl->doBtn();
+    else if (wrdMnu->isVisible())
+        wrdMnu->bCcl->doBtn();
+    else if (infMnu->isVisible())
+        infMnu->bOk->doBtn();
+    else
+        ftr->bBck->doBtn();
 }
 
 void Shw::closing()

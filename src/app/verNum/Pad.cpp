@@ -306,10 +306,7 @@ void Pad::setTexts(const QString& title, unsigned enTitleSize, int enTitleShift)
 
 void Pad::hardBck()
 {
-    try {
-        ftr->bBck->doBtn();
-    } catch (...) {
-    }
+    ftr->bBck->doBtn();
 }
 
 }

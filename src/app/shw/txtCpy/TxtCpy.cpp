@@ -10,7 +10,7 @@
 #include "ast/Sel.h"
 #include "ast/Stn.h"
 #include "plat/TextField.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "plat/Tween.h"
 
 namespace shw {
@@ -141,7 +141,7 @@ QString TxtCpy::shareText()
         if (id < Dta::qrnFul.size())
             arabic = Dta::qrnFul[id];
         else
-            Trc::log(QStringLiteral("Share: no Arabic text of ") + QString::number(c) + QLatin1Char(':') + QString::number(v));
+            qCWarning(lcShare).noquote() << QStringLiteral("Share: no Arabic text of ") + QString::number(c) + QLatin1Char(':') + QString::number(v);
     }
     if (known && (Stn::cpyTypTr || Stn::cpyTypFn)) {
         // The chapter file of the interface language, when it is this chapter's.
@@ -149,7 +149,7 @@ QString TxtCpy::shareText()
         if (Dta::hasChp(file, c) && qsizetype(v) < file.size())
             entry = file[v];
         else
-            Trc::log(QStringLiteral("Share: no translation of ") + QString::number(c) + QLatin1Char(':') + QString::number(v));
+            qCWarning(lcShare).noquote() << QStringLiteral("Share: no translation of ") + QString::number(c) + QLatin1Char(':') + QString::number(v);
     }
     return compose(reference(c, v), arabic, entry, Stn::cpyTypAr, Stn::cpyTypTr, Stn::cpyTypFn);
 }

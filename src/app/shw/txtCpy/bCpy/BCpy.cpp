@@ -6,7 +6,7 @@
 #include "ast/Pth.h"
 #include "app/Scr.h"
 #include "ast/Shr.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "app/_toast/Toast.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -39,7 +39,7 @@ void BCpy::doBtn()
                 screen = dlg->topLevelItem();
             (new Toast())->show(screen, Dta::get(QStringLiteral("shw"), {QStringLiteral("toast"), QStringLiteral("copy")}));
         } else {
-            Trc::log(QStringLiteral("Copy ERR! the clipboard did not take the verse's text"));
+            qCWarning(lcShare).noquote() << QStringLiteral("Copy ERR! the clipboard did not take the verse's text");
         }
     }
     dlg->hide();

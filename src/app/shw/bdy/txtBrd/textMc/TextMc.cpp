@@ -14,7 +14,7 @@
 #include "ast/Stn.h"
 #include "plat/TextField.h"
 #include "ast/Tmp.h"
-#include "plat/Trc.h"
+#include "plat/Log.h"
 #include "plat/IOSScrollArea.h"
 #include "app/Mov.h"
 #include "ast/Pth.h"
@@ -299,10 +299,10 @@ QString TextMc::entry(unsigned chp, unsigned ver)
     const bool en = Stn::lng == Lng::EN;
     const QStringList& file = en ? Dta::thsChpEn : Dta::thsChp;
     if (!Dta::hasChp(file, chp) || ver < 1 || qsizetype(ver) >= file.size()) {
-        Trc::log(QStringLiteral("shw: no entry for %1:%2 in the %3 chapter file")
+        qCWarning(lcReader).noquote() << QStringLiteral("shw: no entry for %1:%2 in the %3 chapter file")
                      .arg(chp)
                      .arg(ver)
-                     .arg(en ? QStringLiteral("English") : QStringLiteral("Persian")));
+                     .arg(en ? QStringLiteral("English") : QStringLiteral("Persian"));
         return QString();
     }
     QString e = file.at(qsizetype(ver));
@@ -316,7 +316,7 @@ QString TextMc::verseString(unsigned chp, unsigned ver, const QString& m)
     const unsigned id = Qrn::getVerID(chp, ver);
     auto arabic = [&] {
         if (id < 1 || qsizetype(id) >= Dta::qrnFul.size()) {
-            Trc::log(QStringLiteral("shw: no Arabic line for %1:%2").arg(chp).arg(ver));
+            qCWarning(lcReader).noquote() << QStringLiteral("shw: no Arabic line for %1:%2").arg(chp).arg(ver);
             return QString();
         }
         return Dta::qrnFul.at(qsizetype(id));

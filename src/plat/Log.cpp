@@ -1,0 +1,8 @@
+#include "plat/Log.h"
+
+Q_LOGGING_CATEGORY(lcFile, "qv.file")
+Q_LOGGING_CATEGORY(lcUpdate, "qv.update")
+Q_LOGGING_CATEGORY(lcData, "qv.data")
+Q_LOGGING_CATEGORY(lcTime, "qv.time")
+Q_LOGGING_CATEGORY(lcReader, "qv.reader")
+Q_LOGGING_CATEGORY(lcShare, "qv.share")
