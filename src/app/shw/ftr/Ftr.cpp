@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/kit/HoldRepeat.h"
 #include "app/shw/ftr/Ftr.h"
 #include "ast/Bck.h"
 #include "ast/Col.h"
@@ -54,11 +55,10 @@ void BBck::act()
     Mov::bck();
 }
 
-BStep::BStep(int direction, QGraphicsItem* parent) : Btn(parent), dir(direction), delay(new Timer(this)), repeat(new Timer(this))
+BStep::BStep(int direction, QGraphicsItem* parent)
+    : Btn(parent), dir(direction), repeat(new HoldRepeat(DELAY_MS, REPEAT_MS, this))
 {
-    delay->setSingleShot(true);
-    connect(delay, &Timer::timeout, this, [this] { repeat->start(REPEAT_MS); });
-    connect(repeat, &Timer::timeout, this, [this] { repeatStep(); });
+    repeat->onStep = [this] { repeatStep(); };
     connect(this, &Clip::up, this, [this] {
         if (held)
             release();
@@ -138,7 +138,7 @@ void BStep::firstStep()
         }
     }
     held = true;
-    delay->start(DELAY_MS);
+    repeat->start();
 }
 
 void BStep::repeatStep()
@@ -162,7 +162,6 @@ void BStep::repeatStep()
 void BStep::release()
 {
     Tween::play(Tween::to(this, "tint", 0.0, 125), this);
-    delay->stop();
     repeat->stop();
     held = false;
     if (Shw* s = reader())
@@ -183,7 +182,6 @@ void BStep::press()
 void BStep::deactivate()
 {
     Btn::deactivate();
-    delay->stop();
     repeat->stop();
     held = false;
     loading = false;

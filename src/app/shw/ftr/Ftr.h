@@ -2,7 +2,7 @@
 #include "app/Btn.h"
 #include "app/Prt.h"
 
-class Timer;
+class HoldRepeat;
 
 namespace shw {
 
@@ -43,8 +43,7 @@ private:
     bool held = false;
     bool loading = false;
     bool releasedWhileLoading = false;
-    Timer* delay;
-    Timer* repeat;
+    HoldRepeat* repeat;
 };
 
 class BNxt : public BStep {
