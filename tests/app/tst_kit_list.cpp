@@ -19,8 +19,10 @@ public:
     {
         entry = index;
         language = lng;
+        ++fills;
     }
     int entry = -1;
+    int fills = 0;
     QString language;
 };
 
@@ -175,8 +177,11 @@ private slots:
             QCOMPARE(sel, unsigned(r->number())); // the selection is in place when it is told
             selected << i;
         };
+        const int fills = static_cast<NoteRow*>(l->rows[1])->fills;
+        QCOMPARE(fills, 1); // filled once on opening
         emit l->rows[1]->down(QPointF());
         QCOMPARE(sel, 2u);
+        QCOMPARE(static_cast<NoteRow*>(l->rows[1])->fills, fills); // a selection leaves the content
         emit l->rows[1]->down(QPointF()); // the selected row again: nothing selected again
         emit l->rows[7]->down(QPointF()); // a hidden row
         QCOMPARE(touched, (QList<int>{11, 11}));

@@ -105,10 +105,16 @@ void PagedList::update(bool)
             row->activate();
         else
             row->deactivate();
-        row->setSelected(on && unsigned(row->number()) == *sl);
     }
+    showSelection();
     showButton(bNxt, popNxt, hasNext());
     showButton(bPrv, popPrv, hasPrevious());
+}
+
+void PagedList::showSelection()
+{
+    for (PagedListRow* row : rows)
+        row->setSelected(row->isVisible() && unsigned(row->number()) == *sl);
 }
 
 void PagedList::showButton(Btn* b, Pop* pop, bool on)
@@ -126,7 +132,13 @@ void PagedList::showButton(Btn* b, Pop* pop, bool on)
 void PagedList::activate()
 {
     active = true;
-    update();
+    for (PagedListRow* row : rows)
+        if (row->isVisible())
+            row->activate();
+    if (hasNext())
+        bNxt->activate();
+    if (hasPrevious())
+        bPrv->activate();
 }
 
 void PagedList::deactivate()
@@ -163,8 +175,7 @@ void PagedList::rowTouched(PagedListRow* row)
     if (unsigned(row->number()) == *sl)
         return;
     *sl = unsigned(row->number());
-    for (PagedListRow* r : rows)
-        r->setSelected(r->isVisible() && r == row);
+    showSelection();
     if (onSelect)
         onSelect(row, i);
 }
@@ -178,6 +189,5 @@ void PagedList::select(int row)
 void PagedList::clearSelection()
 {
     *sl = 0;
-    for (PagedListRow* r : rows)
-        r->setSelected(false);
+    showSelection();
 }

@@ -51,7 +51,11 @@ public:
     // Fills and shows the current page's rows, hides the others, gives each row its selection
     // look, and shows or hides Next and Previous.
     void update(bool withBody = true) override;
+    // Only the rows' selection looks, from the selection kept (a row's content stays as it is).
+    void showSelection();
+    // The buttons, then update.
     void init() override;
+    // The rows shown and the buttons shown listen.
     void activate() override;
     void deactivate() override;
 
