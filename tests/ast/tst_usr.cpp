@@ -203,6 +203,39 @@ private slots:
         Ext::clr();
         QCOMPARE(env.storageFile("ZB6_0/ext.txt"), QByteArray(""));
     }
+
+    // A save while no chapter and verse are chosen keeps the verse saved before, in the same
+    // format; with none saved before it writes what there is.
+    void lastPositionKeepsTheLastVerse_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<unsigned>("chp");
+        QTest::addColumn<unsigned>("ver");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("home") << QByteArray("shw,18,11") << 0u << 0u << QByteArray(",18,11");
+        QTest::newRow("chapter list: chapter only") << QByteArray("shw,18,11") << 2u << 0u << QByteArray(",18,11");
+        QTest::newRow("a verse chosen") << QByteArray("shw,18,11") << 2u << 5u << QByteArray(",2,5");
+        QTest::newRow("nothing before") << QByteArray() << 0u << 0u << QByteArray(",0,0");
+        QTest::newRow("empty before") << QByteArray("") << 0u << 0u << QByteArray(",0,0");
+        QTest::newRow("half before") << QByteArray("shw,18,0") << 0u << 0u << QByteArray(",0,0");
+    }
+    void lastPositionKeepsTheLastVerse()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(unsigned, chp);
+        QFETCH(unsigned, ver);
+        QFETCH(QByteArray, after);
+        TestEnv env;
+        if (!before.isNull())
+            env.putStorage("ZB6_0/ext.txt", before);
+        Sel::chpNum = chp;
+        Sel::verNum = ver;
+        Ext::save();
+        QCOMPARE(env.storageFile("ZB6_0/ext.txt"), after);
+        // Saved twice over, it still holds.
+        Ext::save();
+        QCOMPARE(env.storageFile("ZB6_0/ext.txt"), after);
+    }
 };
 
 QTEST_MAIN(TstUsr)
