@@ -141,6 +141,10 @@ private slots:
         QVERIFY(Dta::has(Dta::readXml("qrnChp.xml")));
         QVERIFY(Dta::readXml("missing.xml").isNull());
         QCOMPARE(Dta::readLines("missing.txt"), QStringList());
+        // An installed table nested far too deep (as an earlier update could leave it).
+        env.putData("qryDta.xml", "<qryDta><exist>yes</exist><ttl>24</ttl></qryDta>");
+        env.putStorage("ZB73/dta/qryDta.xml", QByteArray("<a>").repeated(150000) + QByteArray("</a>").repeated(150000));
+        QCOMPARE(Dta::readXml("qryDta.xml").child("ttl").text(), QString("24"));
     }
 
     void textOfAScreenTable()

@@ -185,6 +185,25 @@ private slots:
         QCOMPARE(env.storageFile("ZB72/FstRun/ShwTtl.txt"), QByteArray("done"));
     }
 
+    // A tips file that lost its last "|": the next label still stands alone, so the tip counts
+    // as seen and does not show again.
+    void tipsFileWithoutTheLastBar()
+    {
+        TestEnv env;
+        env.putStorage("ZB6_0/scrHlp.txt", "garbage");
+        UsrFil::init(600);
+        QCOMPARE(Hlp::txt, QString("garbage"));
+        Hlp::add("shwDblAr_63");
+        QVERIFY(Hlp::isSeen("shwDblAr_63"));
+        QVERIFY(Hlp::isSeen("garbage"));
+        QCOMPARE(env.storageFile("ZB6_0/scrHlp.txt"), QByteArray("garbage|shwDblAr_63|"));
+        UsrFil::init(600); // the next start reads it back the same
+        QVERIFY(Hlp::isSeen("shwDblAr_63"));
+        Hlp::txt.clear();
+        Hlp::add("selHlp"); // an empty list takes no leading bar
+        QCOMPARE(env.storageFile("ZB6_0/scrHlp.txt"), QByteArray("selHlp|"));
+    }
+
     void lastPosition()
     {
         TestEnv env;
