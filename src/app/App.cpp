@@ -68,8 +68,8 @@ void App::init()
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { saveAll(); });
     UsrFil::init(Main::w);
     addPge(Cls::getPge(Pge::P_Hme));
-    for (int n = 1; n <= Qry::ttl(); ++n)
-        Fil::delQryFolder(unsigned(n));
+    for (const unsigned n : Fil::qryFolders(unsigned(Qry::ttl())))
+        Fil::delQryFolder(n);
     if (Stn::fulSiz)
         sizFul();
     else

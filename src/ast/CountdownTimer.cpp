@@ -10,11 +10,7 @@ CountdownTimer::CountdownTimer(const QDateTime& endDate, QObject* parent)
     timer->start(1000);
 }
 
-QDateTime CountdownTimer::utcWallNow()
-{
-    const QDateTime now = Clock::now();
-    return now.addSecs(-now.offsetFromUtc());
-}
+QDateTime CountdownTimer::utcWallNow() { return Clock::now().toUTC(); }
 
 void CountdownTimer::updateEndDate(const QDateTime& endDate)
 {
@@ -25,7 +21,10 @@ void CountdownTimer::updateEndDate(const QDateTime& endDate)
 
 void CountdownTimer::tick()
 {
-    const qint64 left = utcWallNow().msecsTo(end);
+    // Both sides as UTC instants: the target's fields read the UTC clock, whatever zone the
+    // date carries, so a daylight-saving change in between does not count.
+    const QDateTime target(end.date(), end.time(), Qt::UTC);
+    const qint64 left = utcWallNow().msecsTo(target);
     if (left <= 0) {
         qCInfo(lcTime).noquote() << QStringLiteral("TIME'S UP");
         timer->stop();

@@ -8,8 +8,8 @@ class Timer;
 
 // Counts down to a target once a second, from one second after construction, and reports
 // the time left as days, hours, minutes and seconds. Both sides are on the UTC wall-time
-// basis: the current time shifted by the time-zone offset, and a target whose local fields
-// hold the target's UTC wall time.
+// basis: the current moment in UTC, and a target whose date and time fields hold the target's
+// UTC wall time (in whatever zone the date says); the time left is the real time between them.
 class CountdownTimer : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     // A new target; a countdown that has completed starts again.
     void updateEndDate(const QDateTime& endDate);
 
-    // The current moment on the UTC wall-time basis.
+    // The current moment on the UTC wall-time basis (a UTC date).
     static QDateTime utcWallNow();
 
 signals:

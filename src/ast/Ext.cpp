@@ -14,7 +14,20 @@ QStringList Ext::getExtDta()
             QString::number(lstVer ? lstVer : Sel::verNum)};
 }
 
-void Ext::save() { Fil::writeAry(Fil::EXT, getExtDta()); }
+void Ext::save()
+{
+    QStringList d = getExtDta();
+    // With no chapter and verse chosen (home, the chapter list) the verse saved before stays,
+    // so that resume still finds it.
+    if (Sel::num(d[1]) == 0 || Sel::num(d[2]) == 0) {
+        const QStringList before = Fil::exist(Fil::EXT) ? Fil::readAry(Fil::EXT) : QStringList();
+        if (Sel::num(before.value(1)) != 0 && Sel::num(before.value(2)) != 0) {
+            d[1] = QString::number(Sel::num(before[1]));
+            d[2] = QString::number(Sel::num(before[2]));
+        }
+    }
+    Fil::writeAry(Fil::EXT, d);
+}
 
 void Ext::clr() { Fil::writeAry(Fil::EXT, {}); }
 

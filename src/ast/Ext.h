@@ -9,6 +9,8 @@ public:
     static unsigned lstChp, lstVer;
 
     static QStringList getExtDta();
+    // Writes the last position; while no chapter and verse are chosen it keeps the chapter and
+    // verse the file held.
     static void save();
     static void clr();
     static void setExtDta(const QStringList& list);

@@ -11,10 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 QString Fil::abs(const QString& path) { return Dirs::storage() + '/' + path; }
 
-void Fil::writeAry(const QString& path, const QStringList& list) { writeTxt(path, list.join(',')); }
+bool Fil::writeAry(const QString& path, const QStringList& list) { return writeTxt(path, list.join(',')); }
 
 QStringList Fil::readAry(const QString& path)
 {
@@ -103,6 +104,20 @@ void Fil::delQryFolder(unsigned qry)
     const QString dir = audioRoot() + Url::getOfflineQryFolder(QString::number(qry));
     if (QFileInfo(dir).isDir())
         FileIo::removeTreeAsync(dir);
+}
+
+QList<unsigned> Fil::qryFolders(unsigned upTo)
+{
+    QList<unsigned> out;
+    const QDir dir(audioRoot() + Url::getOfflineQryFolder(QString()));
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const unsigned n = name.toUInt(&ok);
+        if (ok && n >= 1 && n <= upTo && name == QString::number(n))
+            out.append(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 QDateTime Fil::getDate(const QString& file)

@@ -24,7 +24,9 @@ public:
     // The absolute path of a path in the app storage folder.
     static QString abs(const QString& path);
 
-    static void writeAry(const QString& path, const QStringList& list);
+    // Whole-file writes: true only when every byte reached the file; otherwise the file keeps
+    // what it held and "Save ERR! " is traced.
+    static bool writeAry(const QString& path, const QStringList& list);
     static QStringList readAry(const QString& path);
     static bool writeTxt(const QString& path, const QString& text);
     static QString readTxt(const QString& path);
@@ -39,6 +41,8 @@ public:
     static QString find(unsigned chp, unsigned ver, const QString& kind = QString());
     static QString getNull();
     static void delQryFolder(unsigned qry);
+    // The reciter numbers from 1 to upTo whose recitation folder is in the audio store, in order.
+    static QList<unsigned> qryFolders(unsigned upTo);
     static QDateTime getDate(const QString& file);
     // The audio root folder, absolute, ending in "/".
     static QString audioRoot();

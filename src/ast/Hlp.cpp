@@ -14,6 +14,9 @@ bool Hlp::isSeen(const QString& label)
 
 void Hlp::add(const QString& label)
 {
+    // A list read from a file that lost its last "|" must not run into the new label.
+    if (!txt.isEmpty() && !txt.endsWith('|'))
+        txt += '|';
     txt += label + '|';
     Fil::writeTxt(Fil::SCREEN_HLP, txt);
 }

@@ -1,8 +1,10 @@
 #include "ast/Qry.h"
 #include "ast/Dta.h"
+#include <algorithm>
 
 int Qry::ttl()
 {
     const int n = Dta::qryDta.child(QStringLiteral("ttl")).text().toInt();
-    return n > 0 ? n : 22;
+    const int held = int(Dta::qryDta.children(QStringLiteral("qry")).size());
+    return n > 0 && held > 0 ? std::min(n, held) : 22;
 }

@@ -31,6 +31,8 @@ QDateTime Ssn::ssnDte(unsigned chp, unsigned ver)
             return fallback();
         // A month or a day beyond its range rolls over into the next month or year.
         const QDate date = QDate(y, 1, 1).addMonths(m - 1).addDays(d - 1);
+        if (!date.isValid()) // the calendar has no year 0
+            return fallback();
         return QDateTime(date, QTime(0, 0));
     }
     return fallback();

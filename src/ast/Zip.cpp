@@ -2,6 +2,7 @@
 #include "plat/FileIo.h"
 #include "ast/Fil.h"
 #include "plat/Log.h"
+#include "plat/Xml.h"
 #include "plat/ZipReader.h"
 #include <QFile>
 
@@ -61,6 +62,11 @@ bool Zip::extract(const QString& path)
         QByteArray content;
         if (!zr.read(i, MAX_UNPACKED, &content)) {
             qCWarning(lcUpdate).noquote() << QStringLiteral("Update: unreadable entry ") + e.name;
+            return false;
+        }
+        // A table that does not parse would leave the app without it: refuse the update.
+        if (e.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && Xml::parse(content).isNull()) {
+            qCWarning(lcUpdate).noquote() << QStringLiteral("Update: table does not parse: ") + e.name;
             return false;
         }
         if (!FileIo::writeWhole(base + e.name, content)) {

@@ -1,4 +1,5 @@
 #include "plat/FileIo.h"
+#include "plat/Log.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,18 +23,29 @@ bool FileIo::writeWhole(const QString& absPath, const QByteArray& bytes, QString
             *error = QStringLiteral("cannot create folder ") + fi.absolutePath();
         return false;
     }
+    // Unbuffered, so that every write reaches the file at once and a full disk shows in the
+    // count it gives; a buffered save file whose last flush fails would still be committed.
     QSaveFile f(absPath);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size()) {
+    auto fail = [&] {
         if (error)
-            *error = f.errorString();
+            *error = f.errorString().isEmpty() ? QStringLiteral("short write") : f.errorString();
         f.cancelWriting();
         return false;
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return fail();
+        done += n;
     }
+    if (!f.flush() || f.error() != QFileDevice::NoError)
+        return fail();
     if (!f.commit()) {
         if (error)
             *error = f.errorString();
@@ -49,8 +61,11 @@ void FileIo::writeAsync(const QString& absPath, const QByteArray& bytes, QObject
     const bool hasCtx = ctx != nullptr;
     QObject* home = QCoreApplication::instance();
     pool().start([absPath, bytes, guard, hasCtx, home, done = std::move(done)]() mutable {
-        const bool ok = writeWhole(absPath, bytes);
-        QMetaObject::invokeMethod(home, [ok, guard, hasCtx, done = std::move(done)] {
+        QString err;
+        const bool ok = writeWhole(absPath, bytes, &err);
+        QMetaObject::invokeMethod(home, [ok, err, guard, hasCtx, done = std::move(done)] {
+            if (!ok)
+                qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
             if (hasCtx && !guard)
                 return;
             if (done)

@@ -1,6 +1,19 @@
 #include "plat/Xml.h"
 #include <QXmlStreamReader>
 
+Xml::Node::~Node()
+{
+    QList<std::shared_ptr<Node>> pending = std::move(kids);
+    while (!pending.isEmpty()) {
+        std::shared_ptr<Node> k = pending.takeLast();
+        // A child that an Xml handle still holds keeps its own children.
+        if (k.use_count() == 1) {
+            pending.append(std::move(k->kids));
+            k->kids.clear();
+        }
+    }
+}
+
 QString Xml::name() const { return n ? n->name : QString(); }
 QString Xml::text() const { return n ? n->text.trimmed() : QString(); }
 QString Xml::attr(const QString& key) const { return n ? n->attrs.value(key) : QString(); }
@@ -51,6 +64,10 @@ Xml Xml::parse(const QByteArray& bytes, QString* error)
     while (!r.atEnd()) {
         const auto tok = r.readNext();
         if (tok == QXmlStreamReader::StartElement) {
+            if (stack.size() >= MAX_DEPTH) {
+                r.raiseError(QStringLiteral("elements nested deeper than %1").arg(MAX_DEPTH));
+                break;
+            }
             auto node = std::make_shared<Node>();
             node->name = r.name().toString();
             for (const auto& a : r.attributes())

@@ -25,11 +25,19 @@ public:
     int count() const;
 
     // Parses a document; a leading byte-order mark is fine. Gives a null element when the
-    // bytes are not well-formed XML; the root element otherwise.
+    // bytes are not well-formed XML or nest elements deeper than MAX_DEPTH; the root element
+    // otherwise.
     static Xml parse(const QByteArray& bytes, QString* error = nullptr);
+    // Far deeper than any of the app's tables goes.
+    static constexpr int MAX_DEPTH = 256;
 
 private:
     struct Node {
+        Node() = default;
+        Node(const Node&) = delete;
+        Node& operator=(const Node&) = delete;
+        // Frees the subtree it alone holds without recursion, however deep it is.
+        ~Node();
         QString name;
         QString text;
         QHash<QString, QString> attrs;

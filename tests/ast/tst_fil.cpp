@@ -1,4 +1,8 @@
+#include "ast/Bok.h"
 #include "ast/Dta.h"
+#include "ast/Fav.h"
+#include "ast/Hlp.h"
+#include "FullDisk.h"
 #include "ast/Fil.h"
 #include "ast/Lng.h"
 #include "ast/Ops.h"
@@ -41,6 +45,32 @@ private slots:
         LogCapture::clear();
         QVERIFY(!Fil::writeTxt("blocked/x.txt", "x"));
         QVERIFY(LogCapture::has("Save ERR! "));
+    }
+
+    // On a disk that fills up, each user file keeps what it held, the save says it failed and
+    // the failure is traced.
+    void userFilesOnAFullDisk()
+    {
+        TestEnv env;
+        const QList<std::pair<QString, std::function<bool()>>> saves = {
+            {"ZB73/fil/stn.txt", [] { Stn::save(); return false; }},
+            {"ZB6_0/fav.txt", [] { Fav::lst = QStringList({"1:1", "2:255"}); Fav::save(); return false; }},
+            {"ZB6_0/bok.txt", [] { return Bok::setTo(114, 6); }},
+            {"ZB6_0/nte.txt", [] { return Fil::writeTxt(Fil::NTE, "a longer note than the old one"); }},
+            {"ZB6_0/scrHlp.txt", [] { Hlp::add("shwDblAr_63"); return false; }},
+        };
+        for (const auto& [path, save] : saves) {
+            env.putStorage(path, "old");
+            const int r = FullDisk::run(4, [&] {
+                LogCapture::clear();
+                const bool ok = save();
+                return (ok ? 1 : 0) | (LogCapture::has("Save ERR! ") ? 0 : 2);
+            });
+            QVERIFY2(r == 0, qPrintable(path + ": " + QString::number(r)));
+            QCOMPARE(env.storageFile(path), QByteArray("old"));
+            QVERIFY(Fil::writeAry(path, {"room", "again"}));
+            QCOMPARE(env.storageFile(path), QByteArray("room,again"));
+        }
     }
 
     void deletesAndMoves()
@@ -111,6 +141,10 @@ private slots:
         QVERIFY(Dta::has(Dta::readXml("qrnChp.xml")));
         QVERIFY(Dta::readXml("missing.xml").isNull());
         QCOMPARE(Dta::readLines("missing.txt"), QStringList());
+        // An installed table nested far too deep (as an earlier update could leave it).
+        env.putData("qryDta.xml", "<qryDta><exist>yes</exist><ttl>24</ttl></qryDta>");
+        env.putStorage("ZB73/dta/qryDta.xml", QByteArray("<a>").repeated(150000) + QByteArray("</a>").repeated(150000));
+        QCOMPARE(Dta::readXml("qryDta.xml").child("ttl").text(), QString("24"));
     }
 
     void textOfAScreenTable()
@@ -180,6 +214,22 @@ private slots:
         Fil::delQryFolder(4); // missing: skipped
         QTRY_VERIFY(!QFileInfo::exists(qry + "3"));
         QVERIFY(QFileInfo::exists(qry + "001001.mp3"));
+    }
+
+    // Start-up clears only the numbered recitation folders that are there, however large the
+    // reciter total claims to be.
+    void recitationFoldersThatExist()
+    {
+        TestEnv env;
+        const QString qry = env.documents() + "/QuranVelun/qry/";
+        QCOMPARE(Fil::qryFolders(4000000000u), QList<unsigned>());
+        for (const char* d : {"3", "12", "1", "25", "07", "x", "0"})
+            QVERIFY(QDir().mkpath(qry + d));
+        QFile file(qry + "5");
+        QVERIFY(file.open(QIODevice::WriteOnly)); // a file, not a folder
+        file.close();
+        QCOMPARE(Fil::qryFolders(24), QList<unsigned>({1, 3, 12}));
+        QCOMPARE(Fil::qryFolders(4000000000u), QList<unsigned>({1, 3, 12, 25}));
     }
 
     void audioPaths()

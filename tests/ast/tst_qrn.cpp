@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("day rolls over") << 4u << 1u << QDate(2016, 3, 1);
         QTest::newRow("not numbers") << 5u << 1u << QDate(1950, 1, 1);
         QTest::newRow("missing part") << 6u << 1u << QDate(1950, 1, 1);
+        QTest::newRow("year 0") << 7u << 1u << QDate(1950, 1, 1);
+        QTest::newRow("year 0, month rolls into year 1") << 8u << 1u << QDate(1950, 1, 1);
     }
     void sessionDates()
     {
@@ -157,7 +159,9 @@ private slots:
             "<ssn><num>2</num><chp>2</chp><verAz>11</verAz><verTa>20</verTa><date>2017-02-01</date></ssn>"
             "<ssn><num>1</num><chp>4</chp><verAz>1</verAz><verTa>9</verTa><date>2016-2-30</date></ssn>"
             "<ssn><num>1</num><chp>5</chp><verAz>1</verAz><verTa>9</verTa><date>2016-x-1</date></ssn>"
-            "<ssn><num>1</num><chp>6</chp><verAz>1</verAz><verTa>9</verTa><date>2016-4</date></ssn></quran>");
+            "<ssn><num>1</num><chp>6</chp><verAz>1</verAz><verTa>9</verTa><date>2016-4</date></ssn>"
+            "<ssn><num>1</num><chp>7</chp><verAz>1</verAz><verTa>9</verTa><date>0-1-1</date></ssn>"
+            "<ssn><num>1</num><chp>8</chp><verAz>1</verAz><verTa>9</verTa><date>0-13-1</date></ssn></quran>");
         const QDateTime d = Ssn::ssnDte(chp, ver);
         QCOMPARE(d.date(), date);
         QCOMPARE(d.time(), QTime(0, 0));
@@ -175,10 +179,27 @@ private slots:
         QVERIFY(Tmp::notTranslated(4)); // no line
         QVERIFY(Tmp::notTranslated(0));
         QCOMPARE(Qry::ttl(), 22);
-        Dta::qryDta = Xml::parse("<qryDta><exist>yes</exist><ttl>24</ttl></qryDta>");
+        const auto table = [](const QByteArray& ttl, int entries) {
+            QByteArray x = "<qryDta><exist>yes</exist><ttl>" + ttl + "</ttl>";
+            for (int i = 1; i <= entries; ++i)
+                x += "<qry num=\"" + QByteArray::number(i) + "\"><path>http://r/</path></qry>";
+            return Xml::parse(x + "</qryDta>");
+        };
+        Dta::qryDta = table("24", 24);
         QCOMPARE(Qry::ttl(), 24);
-        Dta::qryDta = Xml::parse("<qryDta><exist>yes</exist><ttl>none</ttl></qryDta>");
+        Dta::qryDta = table("none", 24);
         QCOMPARE(Qry::ttl(), 22);
+        // The total never exceeds the reciters the table lists.
+        Dta::qryDta = table("2147483647", 24);
+        QCOMPARE(Qry::ttl(), 24);
+        Dta::qryDta = table("99999999999", 3); // beyond an int: no total
+        QCOMPARE(Qry::ttl(), 22);
+        Dta::qryDta = table("30", 3);
+        QCOMPARE(Qry::ttl(), 3);
+        Dta::qryDta = table("5", 0);
+        QCOMPARE(Qry::ttl(), 22);
+        Dta::qryDta = table("2", 24);
+        QCOMPARE(Qry::ttl(), 2);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "TestEnv.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
+#include "FullDisk.h"
+#include "LogCapture.h"
 #include "ast/Upd.h"
 #include <QtTest>
 
@@ -249,6 +251,65 @@ private slots:
         restart();
         QCOMPARE(env.storageFile("ZB73/log.txt"), QByteArray("4@4"));
         QCOMPARE(Dta::readXml("qrnChp.xml").child("v").text(), QString("new"));
+    }
+
+    // A disk that fills up during the install, while the entries are unpacked or when the log
+    // is written: nothing of the new update serves, the earlier one does, and the log says so.
+    void fullDiskInstallsNothing_data()
+    {
+        QTest::addColumn<long>("room");
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QByteArray>("log");
+        QTest::newRow("while unpacking") << 20L << goodArchive() << QByteArray("3@4");
+        // Entries that fit, and a log of five bytes that does not.
+        QTest::newRow("while writing the log")
+            << 4L << TestZip::make({{"dta/qrnChp.xml", "<a/>"}, {"dta/x.txt", "abcd"}}) << QByteArray("11@12");
+    }
+    void fullDiskInstallsNothing()
+    {
+        QFETCH(long, room);
+        QFETCH(QByteArray, archive);
+        QFETCH(QByteArray, log);
+        TestEnv env;
+        env.putData("qrnChp.xml", "<quran><exist>yes</exist><v>shipped</v></quran>");
+        env.putStorage("ZB73/dta/qrnChp.xml", "<quran><exist>yes</exist><v>three</v></quran>");
+        env.putStorage("ZB73/log.txt", log);
+        env.putStorage("ZB73/upd/dta.zip", archive);
+        const int r = FullDisk::run(room, [this] {
+            restart();
+            return Upd::oldNum == Upd::newNum ? 1 : 0;
+        });
+        QCOMPARE(r, 0);
+        QCOMPARE(env.storageFile("ZB73/log.txt"), log);
+        QCOMPARE(Dta::readXml("qrnChp.xml").child("v").text(), QString("three"));
+        QVERIFY(!env.storageHas("ZB73/dta/x.txt"));
+        QVERIFY(!env.storageHas("ZB73/upd/dta"));
+        QVERIFY(!env.storageHas("ZB73/dta.old"));
+    }
+
+    // An XML table that does not parse (here nested far too deep) makes the whole update
+    // refused; the one installed before keeps serving.
+    void updateWithABrokenTableIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("nested 150000 deep") << QByteArray("<a>").repeated(150000) + QByteArray("</a>").repeated(150000);
+        QTest::newRow("not well-formed") << QByteArray("<qryDta><exist>yes</exist>");
+    }
+    void updateWithABrokenTableIsRefused()
+    {
+        QFETCH(QByteArray, table);
+        TestEnv env;
+        env.putStorage("ZB73/dta/qrnChp.xml", "<quran><exist>yes</exist><v>three</v></quran>");
+        env.putStorage("ZB73/log.txt", "3@4");
+        env.putStorage("ZB73/upd/dta.zip", TestZip::make({{"dta/qrnChp.xml", "<quran><v>four</v></quran>"},
+                                                           {"dta/qryDta.xml", table}}));
+        LogCapture::clear();
+        restart();
+        QVERIFY(LogCapture::has("Update: table does not parse: dta/qryDta.xml"));
+        QCOMPARE(env.storageFile("ZB73/log.txt"), QByteArray("3@4"));
+        QCOMPARE(Dta::readXml("qrnChp.xml").child("v").text(), QString("three"));
+        QVERIFY(!env.storageHas("ZB73/dta/qryDta.xml"));
+        QVERIFY(!env.storageHas("ZB73/upd/dta"));
     }
 
     void missingArchiveKeepsTheInstalledUpdate()

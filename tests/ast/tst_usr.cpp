@@ -185,6 +185,25 @@ private slots:
         QCOMPARE(env.storageFile("ZB72/FstRun/ShwTtl.txt"), QByteArray("done"));
     }
 
+    // A tips file that lost its last "|": the next label still stands alone, so the tip counts
+    // as seen and does not show again.
+    void tipsFileWithoutTheLastBar()
+    {
+        TestEnv env;
+        env.putStorage("ZB6_0/scrHlp.txt", "garbage");
+        UsrFil::init(600);
+        QCOMPARE(Hlp::txt, QString("garbage"));
+        Hlp::add("shwDblAr_63");
+        QVERIFY(Hlp::isSeen("shwDblAr_63"));
+        QVERIFY(Hlp::isSeen("garbage"));
+        QCOMPARE(env.storageFile("ZB6_0/scrHlp.txt"), QByteArray("garbage|shwDblAr_63|"));
+        UsrFil::init(600); // the next start reads it back the same
+        QVERIFY(Hlp::isSeen("shwDblAr_63"));
+        Hlp::txt.clear();
+        Hlp::add("selHlp"); // an empty list takes no leading bar
+        QCOMPARE(env.storageFile("ZB6_0/scrHlp.txt"), QByteArray("selHlp|"));
+    }
+
     void lastPosition()
     {
         TestEnv env;
@@ -202,6 +221,39 @@ private slots:
         QCOMPARE(Bck::lst, QStringList({"hme"}));
         Ext::clr();
         QCOMPARE(env.storageFile("ZB6_0/ext.txt"), QByteArray(""));
+    }
+
+    // A save while no chapter and verse are chosen keeps the verse saved before, in the same
+    // format; with none saved before it writes what there is.
+    void lastPositionKeepsTheLastVerse_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<unsigned>("chp");
+        QTest::addColumn<unsigned>("ver");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("home") << QByteArray("shw,18,11") << 0u << 0u << QByteArray(",18,11");
+        QTest::newRow("chapter list: chapter only") << QByteArray("shw,18,11") << 2u << 0u << QByteArray(",18,11");
+        QTest::newRow("a verse chosen") << QByteArray("shw,18,11") << 2u << 5u << QByteArray(",2,5");
+        QTest::newRow("nothing before") << QByteArray() << 0u << 0u << QByteArray(",0,0");
+        QTest::newRow("empty before") << QByteArray("") << 0u << 0u << QByteArray(",0,0");
+        QTest::newRow("half before") << QByteArray("shw,18,0") << 0u << 0u << QByteArray(",0,0");
+    }
+    void lastPositionKeepsTheLastVerse()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(unsigned, chp);
+        QFETCH(unsigned, ver);
+        QFETCH(QByteArray, after);
+        TestEnv env;
+        if (!before.isNull())
+            env.putStorage("ZB6_0/ext.txt", before);
+        Sel::chpNum = chp;
+        Sel::verNum = ver;
+        Ext::save();
+        QCOMPARE(env.storageFile("ZB6_0/ext.txt"), after);
+        // Saved twice over, it still holds.
+        Ext::save();
+        QCOMPARE(env.storageFile("ZB6_0/ext.txt"), after);
     }
 };
 
