@@ -18,7 +18,7 @@
 #include "plat/TextField.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
-#include "app/sel1/Cur.h"
+#include "app/kit/Cur.h"
 
 namespace hme {
 
