@@ -12,6 +12,7 @@ namespace shw {
 
 CpyBtn::CpyBtn(TxtCpy* dialog, const QString& k) : Btn(dialog), dlg(dialog), key(k)
 {
+    setPress(Press::AtTouch);
     setArt(QStringLiteral("shw_txtCpyBtn"));
     ttl = new TextField(this);
     ttl->setWordWrap(false);
@@ -51,7 +52,5 @@ void CpyBtn::hide()
     setVisible(false);
     deactivate();
 }
-
-void CpyBtn::touched(QPointF) { doBtn(); }
 
 }

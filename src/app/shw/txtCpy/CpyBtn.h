@@ -21,13 +21,10 @@ public:
     void show();
     void hide();
     bool isShown() const;
-    // Acts at once, as a touch would.
-    virtual void doBtn() = 0;
 
     TextField* ttl = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
     TxtCpy* dlg;
 
 private:

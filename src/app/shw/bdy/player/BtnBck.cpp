@@ -41,20 +41,7 @@ void BtnBck::hide()
     setVisible(false);
 }
 
-void BtnBck::touched(QPointF) { doBtn(); }
-
-void BtnBck::doBtn()
-{
-    if (pressing)
-        return;
-    pressing = true;
-    Fx::press(this, [this] {
-        pressing = false;
-        close();
-    });
-}
-
-void BtnBck::close()
+void BtnBck::act()
 {
     hide();
     Shw* s = dynamic_cast<Shw*>(App::thsPge());

@@ -12,16 +12,13 @@ public:
     void init() override;
     void show();
     void hide();
-    // The standard press, then the closing. The reader's back key calls it with no touch, and
-    // it closes the selector then also while the button is deaf (a maximised reader).
-    void doBtn();
 
 protected:
-    void touched(QPointF scenePos) override;
-
-private:
-    void close();
-    bool pressing = false;
+    // The standard press, then the closing. The reader's back key presses it with no touch
+    // (doBtn), and it closes the selector then also while the button is deaf (a maximised
+    // reader).
+    bool mayAct() const override { return true; }
+    void act() override;
 };
 
 }
