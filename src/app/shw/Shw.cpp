@@ -49,17 +49,22 @@ Shw::Shw()
     bdy = new Bdy(this);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
-    txtCpy = new TxtCpy(this);
-    pgeMnu = new PgeMnu(this);
-    wrdMnu = new WrdMnu(this);
+    // Built from the bottom up, so that each is drawn over those below it.
     infMnu = new InfMnu(this);
+    wrdMnu = new WrdMnu(this);
+    pgeMnu = new PgeMnu(this);
+    txtCpy = new TxtCpy(this);
+    for (kit::Overlay* o : QList<kit::Overlay*>{infMnu, wrdMnu, pgeMnu, txtCpy}) {
+        o->setZValue(60);
+        overlays.add(o);
+    }
+    // The selector's back button closes it even while deaf (a maximised reader).
+    overlays.add([this] { return bdy->sndSel->isVisible(); }, [this] { bdy->player->btnBck->doBtn(); });
     morph = new Clip(this);
     morph->addFrame(QStringLiteral("minMax"), QStringLiteral("shw_morph"));
     morph->addFrame(QStringLiteral("maxMin"), QStringLiteral("shw_morph"));
     morph->setVisible(false);
     morph->setZValue(50);
-    for (Clip* o : QList<Clip*>{txtCpy, pgeMnu, wrdMnu, infMnu})
-        o->setZValue(60);
 }
 
 Shw::~Shw()
@@ -263,17 +268,7 @@ void Shw::onShwUpdate()
 
 void Shw::hardBck()
 {
-    if (bdy->sndSel->isVisible())
-        bdy->player->btnBck->doBtn();
-    else if (txtCpy->isVisible())
-        txtCpy->bCcl->doBtn();
-    else if (pgeMnu->isVisible())
-        pgeMnu->bCcl->doBtn();
-    else if (wrdMnu->isVisible())
-        wrdMnu->bCcl->doBtn();
-    else if (infMnu->isVisible())
-        infMnu->bOk->doBtn();
-    else
+    if (!overlays.back())
         ftr->bBck->doBtn();
 }
 
