@@ -23,6 +23,7 @@ Bdy::Bdy(QGraphicsItem* parent) : Prt(parent)
     player = new Player(this);
     sndSel = new SndSel(this);
     car = new Car(this);
+    player->car = car;
     wait = new Wait(this);
 }
 
