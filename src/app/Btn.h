@@ -23,7 +23,6 @@ public:
     bool isActive() const { return listening; }
     bool isPressing() const { return pressing; }
     void setPress(Press p) { style = p; }
-    Press press() const { return style; }
 
     std::function<void()> onAct;
     // Plays the press and acts at its end, as a touch would.

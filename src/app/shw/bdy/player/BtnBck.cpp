@@ -1,22 +1,17 @@
 #include "app/App.h"
 #include "app/shw/bdy/player/BtnBck.h"
 #include "app/shw/bdy/player/BtnStt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "app/shw/bdy/player/Player.h"
 #include "ast/Pth.h"
 #include "ast/Stn.h"
-#include "plat/Tween.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
-BtnBck::BtnBck(QGraphicsItem* parent) : Btn(parent)
-{
-    setVisible(false);
-}
+BtnBck::BtnBck(QGraphicsItem* parent) : SelBtn(parent, {}) {}
 
 void BtnBck::init()
 {
@@ -24,21 +19,6 @@ void BtnBck::init()
     const bool fa = Stn::lng == Lng::FA;
     setArt(fa ? QStringLiteral("shw_playerBck_fa") : QStringLiteral("shw_playerBck_en"));
     setPos(fa ? 540 : 60, 60);
-}
-
-void BtnBck::show()
-{
-    if (isVisible())
-        return;
-    activate();
-    Fx::popIn(this);
-}
-
-void BtnBck::hide()
-{
-    deactivate();
-    Tween::stopAllOf(this);
-    setVisible(false);
 }
 
 void BtnBck::act()
