@@ -1,4 +1,5 @@
 #include "app/Btn.h"
+#include "app/kit/Cur.h"
 #include "ast/Fx.h"
 #include <QCursor>
 
@@ -30,16 +31,27 @@ void Btn::deactivate()
 
 void Btn::touched(QPointF) { doBtn(); }
 
+bool Btn::mayAct() const { return listening && (style != Press::Home || onCurrentScreen(this)); }
+
 void Btn::doBtn()
 {
+    if (style == Press::AtTouch) {
+        if (mayAct())
+            act();
+        return;
+    }
     if (pressing)
         return;
     pressing = true;
-    Fx::press(this, [this] {
+    const auto end = [this] {
         pressing = false;
-        if (listening)
+        if (mayAct())
             act();
-    });
+    };
+    if (style == Press::Home)
+        Fx::pressHome(this, end);
+    else
+        Fx::press(this, end);
 }
 
 void Btn::act()

@@ -7,7 +7,7 @@
 #include "plat/TextField.h"
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
-#include "app/sel1/hdr/Hdr.h"
+#include "app/kit/Hdr.h"
 #include "app/verNum/VerNum.h"
 #include <QtTest>
 

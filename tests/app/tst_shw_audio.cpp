@@ -19,6 +19,7 @@
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 #include <QtTest>
+#include <optional>
 
 using namespace shw;
 
@@ -494,6 +495,74 @@ private slots:
         TestApp::run(600);
         QVERIFY(!c->isVisible());
         QVERIFY(c->playPause->isActive());
+    }
+
+    // The panel says its look: through a whole session of notices the reader sets one look
+    // each (a notice that changes nothing leaves it), and the parts stand as the look says.
+    void panelSaysItsLook()
+    {
+        TestApp app("en");
+        openAt(1, 1);
+        Player* p = player();
+        QCOMPARE(p->look(), Player::Look::Idle);
+        Stn::plyCon = "No";
+        Snd::ver = 5;
+        Dwn::percent = 37;
+        using L = Player::Look;
+        struct Step {
+            QString event, payload;
+            int dwnVer;
+            bool session;
+            L after;
+            std::optional<Look> parts;
+        };
+        const QList<Step> steps{
+            {Evt::SND_EVENT, Snd::SND_LOAD, 5, false, L::Connecting, CONNECTING},
+            {Evt::DWN_EVENT, Dwn::DWN_LOAD, 5, false, L::Fetching, CONNECTING},
+            {Evt::DWN_EVENT, Dwn::DWN_PROGRESS, 5, false, L::Downloading, CONNECTING},
+            {Evt::DWN_EVENT, Dwn::DWN_SAVED, 5, false, L::Downloading, CONNECTING},
+            {Evt::SND_EVENT, Snd::SND_LOAD, 5, true, L::Connecting, CONNECTING},
+            {Evt::SND_EVENT, Snd::SND_STARTED_TO_PLAY, 5, true, L::Started, PLAYING},
+            {Evt::SND_EVENT, Snd::SND_PLAY, 5, true, L::Playing, PLAYING},
+            {Evt::DWN_EVENT, Dwn::DWN_LOAD, 6, true, L::Playing, PLAYING},
+            {Evt::DWN_EVENT, Dwn::DWN_PROGRESS, 6, true, L::Ahead, PLAYING},
+            {Evt::SND_EVENT, Snd::SND_PAUSE, 6, true, L::Paused, PAUSED},
+            {Evt::DWN_EVENT, Dwn::DWN_ERROR, 6, true, L::Paused, PAUSED},
+            {Evt::SND_EVENT, Snd::SND_STOP, 6, true, L::Stopped, STOPPED},
+            {Evt::SND_EVENT, Snd::SND_DESTROY, 6, false, L::Idle, IDLE},
+            {Evt::SND_EVENT, Snd::SND_LOAD, 5, true, L::Connecting, CONNECTING},
+            {Evt::DWN_EVENT, Dwn::DWN_ERROR, 5, true, L::Failed, IDLE},
+        };
+        for (const Step& st : steps) {
+            Dwn::ver = unsigned(st.dwnVer);
+            Snd::playSession = st.session;
+            send(st.event, st.payload);
+            QVERIFY2(p->look() == st.after, qPrintable(st.payload));
+            QCOMPARE(look(), *st.parts);
+        }
+        QCOMPARE(p->brdCvr->lbl->text(), QString("Try to connect..."));
+        // The engine's one call: a look with its percentage.
+        p->setLook(L::Downloading, 64);
+        QCOMPARE(p->look(), L::Downloading);
+        QCOMPARE(p->brdCvr->lbl->text(), QString("64 %"));
+    }
+
+    // A reader opened while playback is paused takes the paused look at the verse played.
+    void openedWhilePaused()
+    {
+        TestApp app("en");
+        Snd::playSession = true;
+        Snd::isPause = true;
+        Snd::chp = 2;
+        Snd::ver = 4;
+        Evt::send(Evt::SND_EVENT, Snd::SND_PLAY);
+        openAt(2, 1);
+        QCOMPARE(Sel::verNum, 4u);
+        QCOMPARE(player()->look(), Player::Look::Paused);
+        QCOMPARE(look(), PAUSED);
+        QCOMPARE(player()->brd->plyPus->currentLabel(), QString("play"));
+        QCOMPARE(car()->playPause->currentLabel(), QString("play"));
+        Snd::playSession = false;
     }
 
     void carModeAtOpening()

@@ -272,6 +272,7 @@ private slots:
         Shw* s = openReader(2, 3);
         QVERIFY(s);
         QPointer<shw::PgeMnu> m = s->pgeMnu;
+        const QPointer<Shw> old = s;
         m->show();
         TestApp::run(500);
         pgemnu::Itm* itm = nullptr;
@@ -306,7 +307,8 @@ private slots:
             TestApp::run(250);
             settle();
             auto* back = dynamic_cast<Shw*>(TestApp::cur());
-            QVERIFY(back && back != s);
+            // A new reader: the old one is gone (its address may well be reused).
+            QVERIFY(back && !old);
             QCOMPARE(TestApp::history(), (QStringList{"hme", "shw"}));
             QCOMPARE(Sel::chpNum, 2u);
             QCOMPARE(Sel::verNum, 3u);

@@ -18,7 +18,7 @@
 #include "plat/TextField.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
-#include "app/sel1/Cur.h"
+#include "app/kit/Cur.h"
 
 namespace hme {
 
@@ -118,6 +118,7 @@ void BSml::act() { Mov::fwd(target); }
 
 BLng::BLng(QGraphicsItem* parent) : Btn(parent)
 {
+    setPress(Press::AtTouch);
     setBox(QRectF(-62, -30, 124, 60));
     face = new Clip(this);
     for (const QString& lng : {Lng::FA, Lng::EN}) {
@@ -150,7 +151,7 @@ void BLng::update(bool)
     Tween::play(Tween::to(face, "scaleX", 1.0, 10 * 1000 / 60, QEasingCurve::OutQuad), face);
 }
 
-void BLng::touched(QPointF)
+void BLng::act()
 {
     Stn::lng = Stn::lng == Lng::FA ? Lng::EN : Lng::FA;
     if (Scr* s = App::thsPge(); s && onCurrentScreen(this))
@@ -161,6 +162,7 @@ void BLng::touched(QPointF)
 
 BBok::BBok(QGraphicsItem* parent) : Btn(parent)
 {
+    setPress(Press::Home);
     setArt(QStringLiteral("hme_bBok"));
     mrk = new Clip(this);
     mrk->setArt(QStringLiteral("hme_mrk"));
@@ -183,18 +185,6 @@ void BBok::activate()
     Btn::activate();
 }
 
-void BBok::touched(QPointF)
-{
-    if (pressing)
-        return;
-    pressing = true;
-    Fx::pressHome(this, [this] {
-        pressing = false;
-        if (isActive() && onCurrentScreen(this))
-            act();
-    });
-}
-
 void BBok::act()
 {
     Sel::chpNum = lstChp;
@@ -206,6 +196,7 @@ void BBok::act()
 
 BBokMnu::BBokMnu(QGraphicsItem* parent) : Btn(parent)
 {
+    setPress(Press::Home);
     setArt(QStringLiteral("bBokMnu"));
     setVisible(false);
 }
@@ -232,18 +223,6 @@ void BBokMnu::deactivate()
     live = false;
     Anm::rotate(this, false);
     Btn::deactivate();
-}
-
-void BBokMnu::touched(QPointF)
-{
-    if (pressing)
-        return;
-    pressing = true;
-    Fx::pressHome(this, [this] {
-        pressing = false;
-        if (isActive() && onCurrentScreen(this))
-            act();
-    });
 }
 
 void BBokMnu::act()

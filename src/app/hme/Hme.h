@@ -50,7 +50,7 @@ public:
     Clip* face = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
+    void act() override;
 };
 
 // The resume button: the reader at the last saved position, when there is one.
@@ -65,11 +65,7 @@ public:
     Clip* mrk = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
     void act() override;
-
-private:
-    bool pressing = false;
 };
 
 // The bookmark shortcut: shows while a bookmark is set, opens the reader at it and clears it.
@@ -82,11 +78,9 @@ public:
     void deactivate() override;
 
 protected:
-    void touched(QPointF scenePos) override;
     void act() override;
 
 private:
-    bool pressing = false;
     bool live = false;
 };
 

@@ -7,13 +7,13 @@
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/sel1/bdy/Bdy.h"
 #include "app/sel1/ftr/Ftr.h"
-#include "app/sel1/hdr/Hdr.h"
+#include "app/kit/Hdr.h"
 
 namespace sel1 {
 
 Sel1::Sel1()
 {
-    hdr = new Hdr(this);
+    hdr = new kit::Hdr(this);
     bdy = new Bdy(this);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);

@@ -1,9 +1,12 @@
 #pragma once
 #include "app/Scr.h"
 
+namespace kit {
+class Hdr;
+}
+
 namespace sel1 {
 
-class Hdr;
 class Bdy;
 class Ftr;
 
@@ -16,7 +19,7 @@ public:
     Sel1();
     void hardBck() override;
 
-    Hdr* hdr = nullptr;
+    kit::Hdr* hdr = nullptr;
     Bdy* bdy = nullptr;
     Ftr* ftr = nullptr;
 

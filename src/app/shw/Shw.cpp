@@ -17,7 +17,6 @@
 #include "app/shw/Wait.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/shw/bdy/Bdy.h"
-#include "app/shw/bdy/car/Car.h"
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 #include "app/shw/bdy/txtBrd/TxtBrd.h"
@@ -49,17 +48,22 @@ Shw::Shw()
     bdy = new Bdy(this);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
-    txtCpy = new TxtCpy(this);
-    pgeMnu = new PgeMnu(this);
-    wrdMnu = new WrdMnu(this);
+    // Built from the bottom up, so that each is drawn over those below it.
     infMnu = new InfMnu(this);
+    wrdMnu = new WrdMnu(this);
+    pgeMnu = new PgeMnu(this);
+    txtCpy = new TxtCpy(this);
+    for (kit::Overlay* o : QList<kit::Overlay*>{infMnu, wrdMnu, pgeMnu, txtCpy}) {
+        o->setZValue(60);
+        overlays.add(o);
+    }
+    // The selector's back button closes it even while deaf (a maximised reader).
+    overlays.add([this] { return bdy->sndSel->isVisible(); }, [this] { bdy->player->btnBck->doBtn(); });
     morph = new Clip(this);
     morph->addFrame(QStringLiteral("minMax"), QStringLiteral("shw_morph"));
     morph->addFrame(QStringLiteral("maxMin"), QStringLiteral("shw_morph"));
     morph->setVisible(false);
     morph->setZValue(50);
-    for (Clip* o : QList<Clip*>{txtCpy, pgeMnu, wrdMnu, infMnu})
-        o->setZValue(60);
 }
 
 Shw::~Shw()
@@ -152,17 +156,8 @@ void Shw::replay()
     bdy->txtBrd->textMc->update();
     onSndEvent();
     onDwnEvent();
-    if (Snd::isPause) {
-        Player* p = bdy->player;
-        bdy->car->showAll();
-        bdy->car->playPause->setIcon(QStringLiteral("play"));
-        p->brd->show();
-        p->brd->bar->sld->hide();
-        p->brd->plyPus->show();
-        p->brd->plyPus->setIcon(QStringLiteral("play"));
-        p->brdCvr->hide();
-        p->topCvr->hide();
-    }
+    if (Snd::isPause)
+        bdy->player->setLook(Player::Look::Paused);
 }
 
 void Shw::update(bool body)
@@ -176,83 +171,21 @@ void Shw::update(bool body)
 void Shw::onSndEvent()
 {
     const QString t = Evt::txt;
-    Player* p = bdy->player;
-    Car* car = bdy->car;
-    Brd* brd = p->brd;
-    if (t == Snd::SND_LOAD) {
-        car->hideAll();
-        brd->hide();
-        brd->bar->sld->hide();
-        brd->plyPus->hide();
-        p->brdCvr->show();
-        p->topCvr->hide();
-    } else if (t == Snd::SND_STARTED_TO_PLAY || t == Snd::SND_PLAY || t == Snd::SND_PAUSE) {
-        const bool pause = t == Snd::SND_PAUSE;
-        car->showAll();
-        brd->show();
-        if (pause)
-            brd->bar->sld->hide();
-        else
-            brd->bar->sld->show();
-        brd->plyPus->show();
-        if (t != Snd::SND_STARTED_TO_PLAY) {
-            car->playPause->setIcon(pause ? QStringLiteral("play") : QStringLiteral("pause"));
-            brd->plyPus->setIcon(pause ? QStringLiteral("play") : QStringLiteral("pause"));
-        }
-        p->brdCvr->hide();
-        p->topCvr->hide();
-    } else if (t == Snd::SND_STOP) {
-        if (Stn::plyCon == QLatin1String("Yes"))
-            return;
-        car->hideAll();
-        brd->show();
-        brd->bar->sld->hide();
-        brd->plyPus->hide();
-        p->brdCvr->hide();
-        p->topCvr->hide();
-    } else {
-        // "snd_Reset", "snd_Destroy", "snd_Error" and any other text: the idle look.
-        if (t == Snd::SND_ERROR)
-            Sel::shwTypSet = false;
-        car->hideAll();
-        brd->hide();
-        brd->bar->sld->hide();
-        brd->plyPus->hide();
-        p->brdCvr->hide();
-        p->topCvr->show();
-    }
+    if (t == Snd::SND_ERROR)
+        Sel::shwTypSet = false;
+    if (const auto look = Player::sndLook(t, Stn::plyCon == QLatin1String("Yes")))
+        bdy->player->setLook(*look);
 }
 
 void Shw::onDwnEvent()
 {
     const QString t = Evt::txt;
-    Player* p = bdy->player;
-    const bool same = Dwn::ver == Snd::ver;
-    if (t == Dwn::DWN_LOAD || t == Dwn::DWN_CONNECTED) {
-        if (!same)
-            return;
-        p->brd->hide();
-        p->brdCvr->show();
-        p->topCvr->hide();
-    } else if (t == Dwn::DWN_PROGRESS) {
-        if (!same && Snd::playSession) {
-            p->brd->show();
-            p->brdCvr->hide();
-            p->topCvr->hide();
-            return;
-        }
-        p->brd->hide();
-        p->brdCvr->show();
-        p->brdCvr->setText(QString::number(Dwn::percent) + QStringLiteral(" %"));
-        p->topCvr->hide();
-    } else if (t == Dwn::DWN_ERROR) {
+    // A failed download, of any verse, has the kind chosen again at the next tap.
+    if (t == Dwn::DWN_ERROR)
         Sel::shwTypSet = false;
-        if (!same)
-            return;
-        p->brd->hide();
-        p->brdCvr->hide();
-        p->topCvr->show();
-    }
+    // Verse numbers alone tell the same verse.
+    if (const auto look = Player::dwnLook(t, Dwn::ver == Snd::ver, Snd::playSession))
+        bdy->player->setLook(*look, Dwn::percent);
 }
 
 void Shw::onShwUpdate()
@@ -263,17 +196,7 @@ void Shw::onShwUpdate()
 
 void Shw::hardBck()
 {
-    if (bdy->sndSel->isVisible())
-        bdy->player->btnBck->doBtn();
-    else if (txtCpy->isVisible())
-        txtCpy->bCcl->doBtn();
-    else if (pgeMnu->isVisible())
-        pgeMnu->bCcl->doBtn();
-    else if (wrdMnu->isVisible())
-        wrdMnu->bCcl->doBtn();
-    else if (infMnu->isVisible())
-        infMnu->bOk->doBtn();
-    else
+    if (!overlays.back())
         ftr->bBck->doBtn();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Scr.h"
+#include "app/kit/Overlays.h"
 
 class Clip;
 
@@ -28,6 +29,9 @@ public:
     WrdMnu* wrdMnu = nullptr;
     InfMnu* infMnu = nullptr;
     Clip* morph = nullptr; // the transition of the maximise layout
+    // What opens over the reader, the back key's order: the info menu at the bottom, then the
+    // word menu, the page menu, the share dialog, and the audio-source selector on top.
+    kit::Overlays overlays;
 
     // Refreshes the header and the footer, and the body too unless told not to.
     void update(bool body = true) override;

@@ -13,9 +13,9 @@
 #include "ast/Stn.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
-#include "app/sel1/Cur.h"
-#include "app/sel1/Pop.h"
-#include "app/sel1/hdr/Hdr.h"
+#include "app/kit/Cur.h"
+#include "app/kit/Pop.h"
+#include "app/kit/Hdr.h"
 
 namespace verNum {
 
@@ -266,7 +266,7 @@ void Ftr::deactivate()
 
 Pad::Pad()
 {
-    hdr = new sel1::Hdr(this);
+    hdr = new kit::Hdr(this);
     bdy = new Bdy(this);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);

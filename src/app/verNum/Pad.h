@@ -6,7 +6,7 @@
 class Pop;
 class TextField;
 
-namespace sel1 {
+namespace kit {
 class Hdr;
 }
 
@@ -157,7 +157,7 @@ public:
     Pad();
     void hardBck() override;
 
-    sel1::Hdr* hdr = nullptr;
+    kit::Hdr* hdr = nullptr;
     Bdy* bdy = nullptr;
     Ftr* ftr = nullptr;
 

@@ -4,7 +4,7 @@
 #include "app/Mov.h"
 #include "ast/Pge.h"
 #include "ast/Sel.h"
-#include "app/sel1/Pop.h"
+#include "app/kit/Pop.h"
 
 namespace verNum {
 

@@ -5,7 +5,7 @@
 #include "ast/Qrn.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
-#include "app/sel1/hdr/Hdr.h"
+#include "app/kit/Hdr.h"
 
 namespace verNum {
 

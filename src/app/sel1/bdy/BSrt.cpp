@@ -1,5 +1,5 @@
 #include "app/sel1/bdy/BSrt.h"
-#include "app/sel1/Cur.h"
+#include "app/kit/Cur.h"
 #include "app/sel1/Sel1.h"
 #include "app/sel1/Srt.h"
 #include "app/sel1/ftr/Ftr.h"

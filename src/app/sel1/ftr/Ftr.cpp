@@ -1,6 +1,6 @@
 #include "app/sel1/ftr/Ftr.h"
-#include "app/sel1/Cur.h"
-#include "app/sel1/Pop.h"
+#include "app/kit/Cur.h"
+#include "app/kit/Pop.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "ast/Bck.h"

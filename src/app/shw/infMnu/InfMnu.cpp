@@ -4,7 +4,6 @@
 #include "ast/Col.h"
 #include "ast/Fnt.h"
 #include "ast/FstRun.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "ast/Qrn.h"
 #include "ast/Sel.h"
@@ -55,10 +54,8 @@ Clip* bar(QGraphicsItem* parent)
 qreal fraction(unsigned n, unsigned total) { return total ? qreal(n) / qreal(total) : 0; }
 }
 
-InfMnu::InfMnu(QGraphicsItem* parent) : Prt(parent)
+InfMnu::InfMnu(QGraphicsItem* parent) : Overlay(parent)
 {
-    setVisible(false);
-    setPos(300, 500);
     fa = buildLook(Lng::FA);
     en = buildLook(Lng::EN);
     tlfVer = new TextField(this);
@@ -157,34 +154,22 @@ void InfMnu::update(bool)
 void InfMnu::activate()
 {
     bOk->activate();
-    // The open menu takes the touches that land on it, so none reaches the verse below.
-    setTouch(true);
+    Overlay::activate();
 }
 
 void InfMnu::deactivate()
 {
     bOk->deactivate();
-    setTouch(false);
+    Overlay::deactivate();
 }
 
-void InfMnu::show()
+void InfMnu::opening()
 {
-    if (isVisible())
-        return;
     if (!FstRun::shwTtl)
         FstRun::setShwTtl();
     update();
-    activate();
-    Fx::popIn(this);
 }
 
-void InfMnu::hide()
-{
-    if (!isVisible() || closing)
-        return;
-    deactivate();
-    closing = true;
-    Fx::popOut(this, 1, [this] { closing = false; });
-}
+void InfMnu::back() { bOk->doBtn(); }
 
 }

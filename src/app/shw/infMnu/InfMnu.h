@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Prt.h"
+#include "app/kit/Overlay.h"
 #include "app/shw/infMnu/bOk/BOk.h"
 #include <QAbstractAnimation>
 #include <QPointer>
@@ -12,7 +12,7 @@ namespace shw {
 // the chapter, chapter, juz, page), each a value "(n/total)" and a bar grown to that
 // fraction. One look per interface language, chosen once at init; the rows read right to
 // left in Persian and left to right in English.
-class InfMnu : public Prt {
+class InfMnu : public kit::Overlay {
     Q_OBJECT
 public:
     explicit InfMnu(QGraphicsItem* parent = nullptr);
@@ -23,13 +23,8 @@ public:
     void update(bool withBody = true) override;
     void activate() override;
     void deactivate() override;
-    // Opens from hidden (the first opening ever also leaves the marker that ends the title's
-    // pulse); nothing while open or closing.
-    void show();
-    // Closes when open; nothing when hidden or already closing.
-    void hide();
-    // Closing counts as open (visible) until the pop-out ends.
-    bool isClosing() const { return closing; }
+    // The back key presses OK.
+    void back() override;
 
     // The texts drawn into a look ("fa" or "en").
     struct Look {
@@ -60,11 +55,15 @@ public:
     static constexpr unsigned JUZ = 30;
     static constexpr unsigned PAGES = 604;
 
+protected:
+    // The rows filled; the first opening ever also leaves the marker that ends the title's
+    // pulse.
+    void opening() override;
+
 private:
     Look buildLook(const QString& lng);
     Look fa, en;
     QPointer<QAbstractAnimation> barRun;
-    bool closing = false;
 };
 
 }

@@ -9,28 +9,34 @@
 
 namespace shw {
 
-MnuBtn::MnuBtn(QGraphicsItem* menu, const QString& g, const QString& k) : Btn(menu), group(g), key(k)
+MnuBtn::MnuBtn(QGraphicsItem* menu, const QString& g, const QString& k, const QString& art, qreal width)
+    : Btn(menu), group(g), key(k), left(-width / 2)
 {
-    setArt(QStringLiteral("shw_pgeMnuBtn"));
+    setArt(art);
     ttl = new TextField(this);
     ttl->setWordWrap(false);
     ttl->setAutoSize(TextField::AutoSize::Center);
-    ttl->setWidth(190);
+    ttl->setWidth(width);
     ttl->setAcceptedMouseButtons(Qt::NoButton);
 }
 
 bool MnuBtn::isShown() const { return parentItem() ? isVisibleTo(parentItem()) : isVisible(); }
 
-void MnuBtn::activate()
+void MnuBtn::setLabel()
 {
     ttl->setText(Dta::get(QStringLiteral("shw"), {group, key}));
     if (Stn::lng == Lng::FA) {
         Fnt::setFont(ttl, Fnt::TITR, 42, 0, Col::Zard_M, Aln::C);
-        ttl->setPos(-95, -38);
+        ttl->setPos(left, -38);
     } else {
         Fnt::setFont(ttl, Fnt::FRANKLIN, 34, -28, Col::Zard_M, Aln::C);
-        ttl->setPos(-95, -50);
+        ttl->setPos(left, -50);
     }
+}
+
+void MnuBtn::activate()
+{
+    setLabel();
     Btn::activate();
 }
 

@@ -5,12 +5,10 @@
 #include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fnt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "ast/Pth.h"
 #include "ast/Stn.h"
 #include "plat/TextField.h"
-#include "plat/Tween.h"
 
 namespace shw {
 
@@ -21,10 +19,8 @@ constexpr QPointF SELECTOR_AT(-260, -195);
 constexpr qreal BTN_X = 135, BTN_Y = 218;
 }
 
-PgeMnu::PgeMnu(QGraphicsItem* parent) : Prt(parent)
+PgeMnu::PgeMnu(QGraphicsItem* parent) : Overlay(parent)
 {
-    setVisible(false);
-    setPos(300, 500);
     setArt(QStringLiteral("shw_pgeMnu"));
     ttl = new TextField(this);
     ttl->setWordWrap(false);
@@ -78,8 +74,7 @@ void PgeMnu::activate()
     bCcl->activate();
     bOk->activate();
     selector->activate();
-    // The open menu takes the touches that land on it, so none reaches the verse below.
-    setTouch(true);
+    Overlay::activate();
 }
 
 void PgeMnu::deactivate()
@@ -87,26 +82,9 @@ void PgeMnu::deactivate()
     bCcl->deactivate();
     bOk->deactivate();
     selector->deactivate();
-    setTouch(false);
+    Overlay::deactivate();
 }
 
-void PgeMnu::show()
-{
-    if (isVisible())
-        return;
-    activate();
-    Fx::popIn(this);
-}
-
-void PgeMnu::hide()
-{
-    if (!isVisible() || closing)
-        return;
-    deactivate();
-    closing = true;
-    // A pop-in still running gives way to the pop-out.
-    Tween::stopAllOf(this);
-    Fx::popOut(this, 1, [this] { closing = false; });
-}
+void PgeMnu::back() { bCcl->doBtn(); }
 
 }

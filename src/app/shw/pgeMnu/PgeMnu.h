@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Prt.h"
+#include "app/kit/Overlay.h"
 #include "app/shw/pgeMnu/bCcl/BCcl.h"
 #include "app/shw/pgeMnu/bOk/BOk.h"
 #include "app/shw/pgeMnu/selector/Selector.h"
@@ -13,7 +13,7 @@ namespace shw {
 // highlighted and described in the title, and confirms with OK; Cancel or the back key closes
 // the menu without acting. The night item switches the night mask at the tap itself.
 // The item chosen last is kept in the holder ::PgeMnu, a type apart from this overlay.
-class PgeMnu : public Prt {
+class PgeMnu : public kit::Overlay {
     Q_OBJECT
 public:
     explicit PgeMnu(QGraphicsItem* parent = nullptr);
@@ -25,12 +25,8 @@ public:
     // update, then Cancel, OK and the items listen (the night item set from the mask).
     void activate() override;
     void deactivate() override;
-    // Opens from hidden with a 0.5 s pop-in; nothing while open or closing.
-    void show();
-    // Closes when open with a 0.5 s pop-out, invisible at its end; nothing when hidden or
-    // already closing.
-    void hide();
-    bool isClosing() const { return closing; }
+    // The back key presses Cancel.
+    void back() override;
     // The title: the text of the key under pgeMnu in the reader's table.
     void setTitle(const QString& key);
 
@@ -41,9 +37,6 @@ public:
     pgemnu::BCcl* bCcl = nullptr;
     pgemnu::BOk* bOk = nullptr;
     pgemnu::Selector* selector = nullptr;
-
-private:
-    bool closing = false;
 };
 
 }

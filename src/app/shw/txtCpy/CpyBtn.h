@@ -1,15 +1,13 @@
 #pragma once
-#include "app/Btn.h"
-
-class TextField;
+#include "app/shw/pgeMnu/MnuBtn.h"
 
 namespace shw {
 
 class TxtCpy;
 
-// Share and Cancel: a labelled button that acts at touch-down, with no press animation. It
+// Share and Cancel: a labelled pill that acts at touch-down, with no press animation. It
 // listens only while shown.
-class CpyBtn : public Btn {
+class CpyBtn : public MnuBtn {
     Q_OBJECT
 public:
     // key: its label in the reader's table (under txtCpy).
@@ -20,18 +18,9 @@ public:
     // Visible and listening, or invisible and deaf; nothing when already so.
     void show();
     void hide();
-    bool isShown() const;
-    // Acts at once, as a touch would.
-    virtual void doBtn() = 0;
-
-    TextField* ttl = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
     TxtCpy* dlg;
-
-private:
-    QString key;
 };
 
 }

@@ -13,6 +13,7 @@ namespace shw {
 
 Tck::Tck(TxtCpy* dialog, const QString& k, bool* flag) : Btn(dialog), dlg(dialog), key(k), flg(flag)
 {
+    setPress(Press::AtTouch);
     setArt(QStringLiteral("shw_txtCpyRow"));
     tlfTtl = new TextField(this);
     tlfTtl->setWordWrap(false);
@@ -47,12 +48,8 @@ void Tck::init()
     }
 }
 
-void Tck::touched(QPointF) { doBtn(); }
-
-void Tck::doBtn()
+void Tck::act()
 {
-    if (!isActive())
-        return;
     *flg = !*flg;
     dlg->update();
     Fx::tintQuick(this);

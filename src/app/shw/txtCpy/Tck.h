@@ -16,8 +16,6 @@ public:
     Tck(TxtCpy* dialog, const QString& key, bool* flag);
     // Button, label, font, and the places of label and box for the interface language.
     void init() override;
-    // Flips the choice, as a touch would.
-    void doBtn();
     bool isOn() const { return *flg; }
 
     TextField* tlfTtl = nullptr;
@@ -25,7 +23,8 @@ public:
     Clip* tick = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
+    // Flips the choice; doBtn does it as a touch would.
+    void act() override;
 
 private:
     TxtCpy* dlg;

@@ -4,14 +4,12 @@
 #include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fnt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "ast/Qrn.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
 #include "plat/TextField.h"
 #include "plat/Log.h"
-#include "plat/Tween.h"
 
 namespace shw {
 
@@ -21,10 +19,8 @@ constexpr qreal ROW_Y[3] = {-110, -20, 70};
 constexpr qreal BTN_Y = 175, BTN_X = 135;
 }
 
-TxtCpy::TxtCpy(QGraphicsItem* parent) : Prt(parent)
+TxtCpy::TxtCpy(QGraphicsItem* parent) : Overlay(parent)
 {
-    setVisible(false);
-    setPos(300, 500);
     setArt(QStringLiteral("shw_txtCpy"));
     ttl = new TextField(this);
     ttl->setWordWrap(false);
@@ -45,9 +41,7 @@ TxtCpy::TxtCpy(QGraphicsItem* parent) : Prt(parent)
 
 void TxtCpy::init()
 {
-    Tween::stopAllOf(this);
-    setVisible(false);
-    closing = false;
+    closeNow();
     for (Btn* b : QList<Btn*>{bAr, bTr, bFn, bCpy, bCcl})
         b->init();
 }
@@ -82,33 +76,17 @@ void TxtCpy::activate()
     bAr->activate();
     bTr->activate();
     bFn->activate();
-    // The open dialog takes the touches that land on it, so none reaches the verse below.
-    setTouch(true);
+    Overlay::activate();
 }
 
 void TxtCpy::deactivate()
 {
     for (Btn* b : QList<Btn*>{bAr, bTr, bFn, bCpy, bCcl})
         b->deactivate();
-    setTouch(false);
+    Overlay::deactivate();
 }
 
-void TxtCpy::show()
-{
-    if (isVisible())
-        return;
-    activate();
-    Fx::popIn(this);
-}
-
-void TxtCpy::hide()
-{
-    if (!isVisible() || closing)
-        return;
-    deactivate();
-    closing = true;
-    Fx::popOut(this, 1, [this] { closing = false; });
-}
+void TxtCpy::back() { bCcl->doBtn(); }
 
 QString TxtCpy::reference(unsigned chp, unsigned ver) { return Qrn::title(chp, ver); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Prt.h"
+#include "app/kit/Overlay.h"
 #include "app/shw/txtCpy/bAr/BAr.h"
 #include "app/shw/txtCpy/bCcl/BCcl.h"
 #include "app/shw/txtCpy/bCpy/BCpy.h"
@@ -14,7 +14,7 @@ namespace shw {
 // The share dialog: the user ticks which parts of the verse on screen go into a text (its
 // Arabic, the translation in the interface language, the translation's footnotes), then
 // shares it or cancels. The choice is kept for the run in Stn's cpyTyp flags.
-class TxtCpy : public Prt {
+class TxtCpy : public kit::Overlay {
     Q_OBJECT
 public:
     explicit TxtCpy(QGraphicsItem* parent = nullptr);
@@ -26,11 +26,8 @@ public:
     // update, the title, then Cancel, Share and the three rows listen.
     void activate() override;
     void deactivate() override;
-    // Opens from hidden; nothing while open or closing.
-    void show();
-    // Closes when open; nothing when hidden or already closing.
-    void hide();
-    bool isClosing() const { return closing; }
+    // The back key presses Cancel, which closes the dialog at once.
+    void back() override;
 
     TextField* ttl = nullptr;
     BAr* bAr = nullptr;
@@ -52,9 +49,6 @@ public:
     // entry) adds nothing.
     static QString compose(const QString& ref, const std::optional<QString>& arabic,
                            const std::optional<QString>& entry, bool ar, bool tr, bool fn);
-
-private:
-    bool closing = false;
 };
 
 }

@@ -5,7 +5,6 @@
 #include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fnt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "ast/Pth.h"
 #include "ast/Qrn.h"
@@ -13,7 +12,6 @@
 #include "ast/Ser.h"
 #include "ast/Stn.h"
 #include "plat/TextField.h"
-#include "plat/Tween.h"
 
 namespace shw {
 
@@ -36,10 +34,8 @@ QString line(const QStringList& table, unsigned id)
 }
 }
 
-WrdMnu::WrdMnu(QGraphicsItem* parent) : Prt(parent)
+WrdMnu::WrdMnu(QGraphicsItem* parent) : Overlay(parent)
 {
-    setVisible(false);
-    setPos(300, 500);
     setArt(QStringLiteral("shw_wrdMnu"));
     ttl = new TextField(this);
     ttl->setWordWrap(false);
@@ -100,8 +96,7 @@ void WrdMnu::activate()
     bCcl->activate();
     bOk->activate();
     selector->activate();
-    // The open menu takes the touches that land on it, so none reaches the verse below.
-    setTouch(true);
+    Overlay::activate();
 }
 
 void WrdMnu::deactivate()
@@ -109,28 +104,12 @@ void WrdMnu::deactivate()
     bCcl->deactivate();
     bOk->deactivate();
     selector->deactivate();
-    setTouch(false);
+    Overlay::deactivate();
 }
 
-void WrdMnu::show()
-{
-    // The English interface has no word menu: its double tap goes to the smart search.
-    if (isVisible() || Stn::lng != Lng::FA)
-        return;
-    setData();
-    activate();
-    Fx::popIn(this);
-}
+// The English interface has no word menu: its double tap goes to the smart search.
+bool WrdMnu::mayOpen() const { return Stn::lng == Lng::FA; }
 
-void WrdMnu::hide()
-{
-    if (!isVisible() || closing)
-        return;
-    deactivate();
-    closing = true;
-    // A pop-in still running gives way to the pop-out.
-    Tween::stopAllOf(this);
-    Fx::popOut(this, 1, [this] { closing = false; });
-}
+void WrdMnu::back() { bCcl->doBtn(); }
 
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Prt.h"
+#include "app/kit/Overlay.h"
 #include "app/shw/wrdMnu/bCcl/BCcl.h"
 #include "app/shw/wrdMnu/bOk/BOk.h"
 #include "app/shw/wrdMnu/selector/Selector.h"
@@ -14,7 +14,7 @@ namespace shw {
 // similar verses. OK stops playback and opens the search chosen; Cancel or the back key
 // closes the menu. The item chosen last is kept in the holder ::WrdMnu, a type apart from
 // this overlay.
-class WrdMnu : public Prt {
+class WrdMnu : public kit::Overlay {
     Q_OBJECT
 public:
     explicit WrdMnu(QGraphicsItem* parent = nullptr);
@@ -26,14 +26,8 @@ public:
     // word items show the word's forms; all listen.
     void activate() override;
     void deactivate() override;
-    // Opens from hidden: takes the word's forms, activates, pops in over 0.5 s. Nothing while
-    // open or closing, so a double tap meanwhile leaves the texts of the word it opened with;
-    // nothing in the English interface, which has no word menu.
-    void show();
-    // Closes when open with a 0.5 s pop-out, invisible at its end; nothing when hidden or
-    // already closing.
-    void hide();
-    bool isClosing() const { return closing; }
+    // The back key presses Cancel.
+    void back() override;
 
     // Takes the forms of word wrdNum of Ser from the lines of the verse on screen into Ser,
     // and shows the word as the title.
@@ -55,8 +49,12 @@ public:
     wrdmnu::BOk* bOk = nullptr;
     wrdmnu::BCcl* bCcl = nullptr;
 
-private:
-    bool closing = false;
+protected:
+    // Only in the Persian interface: the English one has no word menu.
+    bool mayOpen() const override;
+    // Takes the word's forms. An opening comes only from hidden, so a double tap while open or
+    // closing leaves the texts of the word it opened with.
+    void opening() override { setData(); }
 };
 
 }

@@ -1,22 +1,17 @@
 #include "app/App.h"
 #include "app/shw/bdy/player/BtnBck.h"
 #include "app/shw/bdy/player/BtnStt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "app/shw/bdy/player/Player.h"
 #include "ast/Pth.h"
 #include "ast/Stn.h"
-#include "plat/Tween.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
-BtnBck::BtnBck(QGraphicsItem* parent) : Btn(parent)
-{
-    setVisible(false);
-}
+BtnBck::BtnBck(QGraphicsItem* parent) : SelBtn(parent, {}) {}
 
 void BtnBck::init()
 {
@@ -26,35 +21,7 @@ void BtnBck::init()
     setPos(fa ? 540 : 60, 60);
 }
 
-void BtnBck::show()
-{
-    if (isVisible())
-        return;
-    activate();
-    Fx::popIn(this);
-}
-
-void BtnBck::hide()
-{
-    deactivate();
-    Tween::stopAllOf(this);
-    setVisible(false);
-}
-
-void BtnBck::touched(QPointF) { doBtn(); }
-
-void BtnBck::doBtn()
-{
-    if (pressing)
-        return;
-    pressing = true;
-    Fx::press(this, [this] {
-        pressing = false;
-        close();
-    });
-}
-
-void BtnBck::close()
+void BtnBck::act()
 {
     hide();
     Shw* s = dynamic_cast<Shw*>(App::thsPge());

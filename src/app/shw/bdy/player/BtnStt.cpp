@@ -1,45 +1,24 @@
 #include "app/App.h"
 #include "app/shw/bdy/player/BtnStt.h"
 #include "app/shw/bdy/player/BtnBck.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "app/shw/bdy/player/Player.h"
 #include "ast/Pth.h"
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
-#include "plat/Tween.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 
 namespace shw {
 
-BtnStt::BtnStt(QGraphicsItem* parent) : Btn(parent)
-{
-    setArt(QStringLiteral("shw_playerStt"));
-    setVisible(false);
-}
+BtnStt::BtnStt(QGraphicsItem* parent) : SelBtn(parent, QStringLiteral("shw_playerStt")) {}
 
 void BtnStt::init()
 {
     Btn::init();
     setPos(Stn::lng == Lng::FA ? 270 : 330, 60);
-}
-
-void BtnStt::show()
-{
-    if (isVisible())
-        return;
-    activate();
-    Fx::popIn(this);
-}
-
-void BtnStt::hide()
-{
-    deactivate();
-    Tween::stopAllOf(this);
-    setVisible(false);
 }
 
 void BtnStt::act()

@@ -1,21 +1,16 @@
 #pragma once
-#include "app/Btn.h"
-
-class TextField;
+#include "app/shw/pgeMnu/MnuBtn.h"
 
 namespace shw {
 
 class InfMnu;
 
-// The info menu's OK: the standard press, then the menu closes.
-class BOk : public Btn {
+// The info menu's OK, with the word menu's label (the table has none of the info menu's
+// own): the standard press, then the menu closes.
+class BOk : public MnuBtn {
     Q_OBJECT
 public:
     explicit BOk(InfMnu* menu);
-    // Label and font in the interface language, then listening.
-    void activate() override;
-
-    TextField* ttl = nullptr;
 
 protected:
     void act() override;

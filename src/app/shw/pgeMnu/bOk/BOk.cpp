@@ -16,21 +16,7 @@
 
 namespace shw::pgemnu {
 
-BOk::BOk(PgeMnu* menu) : MnuBtn(menu, QStringLiteral("pgeMnu"), QStringLiteral("bOk")), mnu(menu) {}
-
-void BOk::init()
-{
-    Btn::init();
-    setVisible(false);
-}
-
-void BOk::show()
-{
-    if (isShown())
-        return;
-    activate();
-    setVisible(true);
-}
+BOk::BOk(PgeMnu* menu) : MnuOk(menu, QStringLiteral("pgeMnu")), mnu(menu) {}
 
 void BOk::act()
 {

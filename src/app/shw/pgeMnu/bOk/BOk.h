@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shw/pgeMnu/MnuBtn.h"
+#include "app/shw/pgeMnu/MnuOk.h"
 
 namespace shw {
 class PgeMnu;
@@ -9,14 +9,10 @@ namespace shw::pgemnu {
 
 // The page menu's OK: hidden at each opening until an item is marked, then it carries out
 // the item marked last when its press ends.
-class BOk : public MnuBtn {
+class BOk : public MnuOk {
     Q_OBJECT
 public:
     explicit BOk(PgeMnu* menu);
-    // Button, hidden.
-    void init() override;
-    // When hidden: label, font and listening, and shown at once, without animation.
-    void show();
 
 protected:
     void act() override;

@@ -55,7 +55,7 @@ const QList<Itm::Label>& Itm::labels()
     return all;
 }
 
-Itm::Itm(Selector* s, const QString& i, const QStringList& looks) : Btn(s), id(i), selector(s)
+Itm::Itm(Selector* s, const QString& i, const QStringList& looks) : Item(s, i)
 {
     setArt(QStringLiteral("shw_pgeMnuItm"));
     icnMc = new Clip(this);
@@ -98,15 +98,6 @@ PgeMnu* Itm::menu() const
 {
     PgeMnu* m = PgeMnu::current();
     return m && m->selector == selector ? m : nullptr;
-}
-
-void Itm::act()
-{
-    PgeMnu* m = menu();
-    if (!m)
-        return;
-    m->setTitle(id);
-    selector->setSelection(id);
 }
 
 }

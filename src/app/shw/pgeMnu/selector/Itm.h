@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Btn.h"
+#include "app/kit/Item.h"
 #include <QStringList>
 
 namespace shw {
@@ -12,9 +12,8 @@ class Selector;
 
 // An item of the page menu: an icon and a label side by side, the icon right of the label in
 // Persian and left of it in English. Its id is its instance name. A touch-down plays the
-// standard press; when the press ends the title describes the item and the selector marks
-// it.
-class Itm : public Btn {
+// standard press; when the press ends the selector marks it.
+class Itm : public kit::Item {
     Q_OBJECT
 public:
     // looks: the ids whose icon and label the item can show, its own id first.
@@ -27,7 +26,6 @@ public:
     virtual QString lookId() const { return id; }
     void showLook();
 
-    const QString id;
     Clip* icnMc = nullptr; // one frame per look, labelled with its id
     Clip* lblMc = nullptr; // an empty first frame, then one per look and language: id + "fa" / "en"
 
@@ -39,10 +37,8 @@ public:
     static const QList<Label>& labels();
 
 protected:
-    void act() override;
     // The menu this item belongs to, when it is the current screen's.
     PgeMnu* menu() const;
-    Selector* selector;
 };
 
 }

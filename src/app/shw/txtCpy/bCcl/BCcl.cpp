@@ -3,6 +3,6 @@
 
 namespace shw {
 
-void BCcl::doBtn() { dlg->hide(); }
+void BCcl::act() { dlg->hide(); }
 
 }

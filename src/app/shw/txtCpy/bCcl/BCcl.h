@@ -8,7 +8,9 @@ class BCcl : public CpyBtn {
     Q_OBJECT
 public:
     explicit BCcl(TxtCpy* dialog) : CpyBtn(dialog, QStringLiteral("bCcl")) {}
-    void doBtn() override;
+
+protected:
+    void act() override;
 };
 
 }

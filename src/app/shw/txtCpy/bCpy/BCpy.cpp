@@ -22,11 +22,10 @@ bool onClipboard(const QString& text)
 }
 }
 
-void BCpy::doBtn()
+void BCpy::act()
 {
-    // Nothing goes out from a dialog that is closing, or while Share is hidden.
-    if (!isActive())
-        return;
+    // Nothing goes out from a dialog that is closing, or while Share is hidden: the button
+    // acts only while it listens.
     const QString text = TxtCpy::shareText();
     if (Shr::isSupported) {
         Shr::shareTxt(text);

@@ -9,7 +9,9 @@ class BCpy : public CpyBtn {
     Q_OBJECT
 public:
     explicit BCpy(TxtCpy* dialog) : CpyBtn(dialog, QStringLiteral("bCpy")) {}
-    void doBtn() override;
+
+protected:
+    void act() override;
 };
 
 }

@@ -8,21 +8,7 @@
 
 namespace shw::wrdmnu {
 
-BOk::BOk(WrdMnu* menu) : MnuBtn(menu, QStringLiteral("wrdMnu"), QStringLiteral("bOk")), mnu(menu) {}
-
-void BOk::init()
-{
-    Btn::init();
-    setVisible(false);
-}
-
-void BOk::show()
-{
-    if (isShown())
-        return;
-    activate();
-    setVisible(true);
-}
+BOk::BOk(WrdMnu* menu) : MnuOk(menu, QStringLiteral("wrdMnu")), mnu(menu) {}
 
 void BOk::act()
 {

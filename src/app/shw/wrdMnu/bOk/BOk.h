@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shw/pgeMnu/MnuBtn.h"
+#include "app/shw/pgeMnu/MnuOk.h"
 
 namespace shw {
 class WrdMnu;
@@ -10,14 +10,10 @@ namespace shw::wrdmnu {
 // The word menu's OK: hidden at each opening until an item is chosen. When its press ends
 // it stops playback, hands the word to the search screen of the item chosen last and opens
 // it; the menu goes with the reader.
-class BOk : public MnuBtn {
+class BOk : public MnuOk {
     Q_OBJECT
 public:
     explicit BOk(WrdMnu* menu);
-    // Button, hidden.
-    void init() override;
-    // When hidden: label, font and listening, and shown at once, without animation.
-    void show();
 
 protected:
     void act() override;

@@ -1,5 +1,4 @@
 #include "app/shw/wrdMnu/selector/Itm.h"
-#include "app/shw/wrdMnu/WrdMnu.h"
 #include "ast/Aln.h"
 #include "ast/Col.h"
 #include "ast/Fnt.h"
@@ -26,7 +25,7 @@ TextField* field(QGraphicsItem* parent)
 void centreVertically(TextField* t) { t->setY(-t->height() / 2); }
 }
 
-Itm::Itm(Selector* s, const QString& i, const Label& label, const QString* f) : Btn(s), id(i), selector(s), shows(f)
+Itm::Itm(Selector* s, const QString& i, const Label& label, const QString* f) : Item(s, i), shows(f)
 {
     const int fa = addFrame(Lng::FA, QStringLiteral("shw_wrdMnuItm"));
     const int en = addFrame(Lng::EN, QStringLiteral("shw_wrdMnuItm"));
@@ -95,13 +94,6 @@ void Itm::activate()
         centreVertically(tlfText);
     }
     Btn::activate();
-}
-
-void Itm::act()
-{
-    WrdMnu* m = WrdMnu::current();
-    if (m && m->selector == selector)
-        selector->setSelection(id);
 }
 
 }

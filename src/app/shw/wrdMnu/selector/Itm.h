@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Btn.h"
+#include "app/kit/Item.h"
 
 class TextField;
 
@@ -15,7 +15,7 @@ class Selector;
 // label, and for the root and word items a text field showing the word's form. It goes to the
 // frame of the interface language when initialised and, when its standard press ends, has
 // the selector mark it.
-class Itm : public Btn {
+class Itm : public kit::Item {
     Q_OBJECT
 public:
     struct Label {
@@ -30,14 +30,9 @@ public:
     // The word's form into the text field, then listening.
     void activate() override;
 
-    const QString id;
     TextField* tlfText = nullptr;
 
-protected:
-    void act() override;
-
 private:
-    Selector* selector;
     const QString* shows;
 };
 

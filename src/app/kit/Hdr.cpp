@@ -1,4 +1,4 @@
-#include "app/sel1/hdr/Hdr.h"
+#include "app/kit/Hdr.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "ast/Col.h"
@@ -9,7 +9,7 @@
 #include "plat/TextField.h"
 #include "plat/Tween.h"
 
-namespace sel1 {
+namespace kit {
 
 BHlp::BHlp(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("tipHlp")); }
 

@@ -4,7 +4,7 @@
 
 class TextField;
 
-namespace sel1 {
+namespace kit {
 
 // The help button: after its press the help screen shows the current screen's page.
 class BHlp : public Btn {

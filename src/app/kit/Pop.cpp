@@ -1,4 +1,4 @@
-#include "app/sel1/Pop.h"
+#include "app/kit/Pop.h"
 #include "ast/Anm.h"
 #include "plat/Clip.h"
 #include "plat/Tween.h"
