@@ -1,7 +1,7 @@
 #include "app/kit/PagedList.h"
 #include "app/Btn.h"
 #include "app/kit/PagedListRow.h"
-#include "app/sel1/Pop.h"
+#include "app/kit/Pop.h"
 #include "ast/Anm.h"
 #include "ast/Fx.h"
 #include "ast/Lng.h"
