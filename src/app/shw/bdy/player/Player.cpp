@@ -1,4 +1,5 @@
 #include "app/shw/bdy/player/Player.h"
+#include "plat/Stage.h"
 
 namespace shw {
 
@@ -7,7 +8,7 @@ Player::Player(QGraphicsItem* parent)
       btnBck(new BtnBck(this))
 {
     setPos(0, Y);
-    setBox(QRectF(0, 0, 600, 120));
+    setBox(QRectF(0, 0, Stage::W, 120));
     // The board and its covers scale about the panel's middle.
     for (Clip* c : QList<Clip*>{brd, brdCvr, topCvr})
         c->setPos(300, 60);
