@@ -15,6 +15,12 @@ public:
     static Main* i;
     static inline int w = int(Stage::W);
     static inline int h = int(Stage::H);
+    // w and h back to the design size they start with (tests).
+    static void reset()
+    {
+        w = int(Stage::W);
+        h = int(Stage::H);
+    }
 
     Stage* stage = nullptr;
     MaskInv* maskInv = nullptr;

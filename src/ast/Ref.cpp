@@ -4,6 +4,8 @@
 unsigned Ref::chp = 0;
 unsigned Ref::ver = 0;
 
+void Ref::reset() { chp = ver = 0; }
+
 namespace {
 // A decimal number with surrounding white space ignored; empty reads as 0.
 bool decimal(const QString& s, unsigned* out)
