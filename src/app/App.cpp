@@ -14,6 +14,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/UsrFil.h"
+#include "plat/Stage.h"
 #include "app/_loading/Loading.h"
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -48,9 +49,9 @@ App::App()
         if (Scr* cur = thsPge())
             cur->updateNews();
     };
-    setBox(QRectF(0, 0, 600, 1000));
+    setBox(QRectF(0, 0, Stage::W, Stage::H));
     lay = new Clip(this);
-    lay->setBox(QRectF(0, 0, 600, 1000));
+    lay->setBox(QRectF(0, 0, Stage::W, Stage::H));
     lay->setFill(Col::toColor(Col::Zard_L));
     loading = new Loading(this);
     setVisible(false);

@@ -32,6 +32,12 @@ public:
     static void onState(Qt::ApplicationState s);
     // How the app ends; tests replace it.
     static inline std::function<void()> quit;
+    // isActive and quit back to their start values (tests).
+    static void reset()
+    {
+        isActive = true;
+        quit = nullptr;
+    }
     // The back key, and Backspace while no text input has the focus.
     static void onBack();
 };

@@ -1,9 +1,9 @@
 #pragma once
+#include "plat/Stage.h"
 #include <QGraphicsView>
 
 class App;
 class MaskInv;
-class Stage;
 
 // The one window: a view of the 600 x 1000 design space stretched to the window, holding the
 // app root and, above it, the night mask. w and h are the window's size in pixels.
@@ -13,8 +13,14 @@ public:
     Main();
     ~Main() override;
     static Main* i;
-    static inline int w = 600;
-    static inline int h = 1000;
+    static inline int w = int(Stage::W);
+    static inline int h = int(Stage::H);
+    // w and h back to the design size they start with (tests).
+    static void reset()
+    {
+        w = int(Stage::W);
+        h = int(Stage::H);
+    }
 
     Stage* stage = nullptr;
     MaskInv* maskInv = nullptr;

@@ -19,6 +19,14 @@ public:
     // stopping ends the one started last and turns the given clip upright over 1 s.
     static void rotate(Clip* clip, bool play = true, unsigned angle = 10, unsigned repeats = 3);
 
+    // Every field back to its start value (tests); a wobble that runs goes on by itself.
+    static void reset()
+    {
+        TIME = DEF;
+        PGE = DEFPge;
+        wobble.clear();
+    }
+
 private:
     static inline QPointer<QAbstractAnimation> wobble;
 };

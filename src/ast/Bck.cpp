@@ -4,6 +4,12 @@
 QStringList Bck::lst;
 QString Bck::lstRem;
 
+void Bck::reset()
+{
+    lst.clear();
+    lstRem.clear();
+}
+
 void Bck::add(const QString& id)
 {
     if (id == Pge::P_Hme)

@@ -7,6 +7,8 @@ class Bck {
 public:
     static QStringList lst;
     static QString lstRem; // the id popped last
+    // Every field back to its start value (tests).
+    static void reset();
 
     static void add(const QString& id);
     static void rem(int n = 2);

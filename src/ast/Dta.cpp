@@ -16,6 +16,18 @@ QStringList Dta::sel1Fa, Dta::sel1En;
 QStringList Dta::thsChp, Dta::thsChpEn;
 QString Dta::chpIntTxt;
 
+void Dta::reset()
+{
+    pge.clear();
+    qrnChp = qrnSsn = qryDta = qrnJoz = Xml();
+    for (QStringList* l : {&tmpEn, &qrnChpTtlVer, &qrnChpTtlSsn, &qrnSadJoz, &qrnSadPge, &qrnFul, &qrnSerAry,
+                           &qrnRutAry, &pkgSizSsn, &pkgSizVer, &pkgSizEng, &qrnEn, &qrnEnRaw, &qrnFaRaw, &rutRef,
+                           &qrnWrd, &qrnPge, &keyVer, &sel1Fa, &sel1En, &thsChp, &thsChpEn})
+        l->clear();
+    pkgSiz = &pkgSizSsn;
+    chpIntTxt.clear();
+}
+
 bool Dta::has(const Xml& table) { return table.child(QStringLiteral("exist")).text() == QLatin1String("yes"); }
 bool Dta::hasZero(const QStringList& lines) { return !lines.isEmpty() && lines.first() == QLatin1String("0"); }
 bool Dta::hasAny(const QStringList& list) { return !list.isEmpty(); }
@@ -113,16 +125,4 @@ void Dta::loadStart()
     qrnChpTtlSsn = readLines(QStringLiteral("qrnChpTtlSsn.txt"));
     qrnSadJoz = readLines(QStringLiteral("qrnSadJoz.txt"));
     qrnSadPge = readLines(QStringLiteral("qrnSadPge.txt"));
-}
-
-void Dta::clear()
-{
-    pge.clear();
-    qrnChp = qrnSsn = qryDta = qrnJoz = Xml();
-    for (QStringList* l : {&tmpEn, &qrnChpTtlVer, &qrnChpTtlSsn, &qrnSadJoz, &qrnSadPge, &qrnFul, &qrnSerAry,
-                           &qrnRutAry, &pkgSizSsn, &pkgSizVer, &pkgSizEng, &qrnEn, &qrnEnRaw, &qrnFaRaw, &rutRef,
-                           &qrnWrd, &qrnPge, &keyVer, &sel1Fa, &sel1En, &thsChp, &thsChpEn})
-        l->clear();
-    pkgSiz = &pkgSizSsn;
-    chpIntTxt.clear();
 }

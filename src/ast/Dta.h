@@ -43,6 +43,6 @@ public:
 
     // The five small tables that start-up reads before the first screen.
     static void loadStart();
-    // Empties every field (tests).
-    static void clear();
+    // Every field back to its start value: empty, the package sizes at the session list (tests).
+    static void reset();
 };

@@ -13,4 +13,10 @@ public:
     static inline unsigned chp = 0;
     static inline unsigned ver = 0;
     static inline int percent = 0; // 0 to 100, the received share, cut to a whole number
+    // Every field back to its start value (tests).
+    static void reset()
+    {
+        chp = ver = 0;
+        percent = 0;
+    }
 };

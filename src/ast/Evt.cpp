@@ -3,6 +3,12 @@
 Evt::Dispatcher Evt::e;
 QString Evt::txt;
 
+void Evt::reset()
+{
+    e = Dispatcher();
+    txt.clear();
+}
+
 void Evt::Dispatcher::add(const QString& name, QObject* owner, std::function<void()> fn)
 {
     if (has(name, owner))

@@ -41,5 +41,7 @@ public:
 
     static Dispatcher e;
     static QString txt;
+    // Every field back to its start value (tests).
+    static void reset();
     static void send(const QString& name, const QString& text = QString());
 };

@@ -14,4 +14,7 @@ public:
     static void save();
     static void clr();
     static void setExtDta(const QStringList& list);
+
+    // Every field back to its start value (tests).
+    static void reset() { lstChp = lstVer = 0; }
 };

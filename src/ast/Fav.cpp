@@ -5,6 +5,12 @@
 QStringList Fav::lst;
 unsigned Fav::pge = 0, Fav::sel = 0, Fav::chpNum = 0, Fav::verNum = 0, Fav::filIdx = 0;
 
+void Fav::reset()
+{
+    lst.clear();
+    pge = sel = chpNum = verNum = filIdx = 0;
+}
+
 bool Fav::isInLst(const QString& entry) { return lst.contains(entry); }
 
 void Fav::add(const QString& entry)

@@ -8,6 +8,8 @@ class Fav {
 public:
     static QStringList lst;
     static unsigned pge, sel, chpNum, verNum, filIdx;
+    // Every field back to its start value (tests).
+    static void reset();
 
     static bool isInLst(const QString& entry);
     static void add(const QString& entry);

@@ -9,6 +9,12 @@
 void Fnt::setFont(TextField* field, const QString& family, unsigned size, int shift, const QString& colour,
                   const QString& align, unsigned lineHeight, bool other, bool forceRTL)
 {
+    setFont(field, Stn::lng, family, size, shift, colour, align, lineHeight, other, forceRTL);
+}
+
+void Fnt::setFont(TextField* field, const QString& lng, const QString& family, unsigned size, int shift,
+                  const QString& colour, const QString& align, unsigned lineHeight, bool other, bool forceRTL)
+{
     if (!field)
         return;
     Fonts::load();
@@ -22,7 +28,7 @@ void Fnt::setFont(TextField* field, const QString& family, unsigned size, int sh
                     : align == Aln::L ? TextField::Align::Left
                     : align == Aln::C ? TextField::Align::Center
                                       : TextField::Align::Justify);
-    const bool rtl = Stn::lng == Lng::FA || forceRTL;
+    const bool rtl = lng == Lng::FA || forceRTL;
     field->setDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     field->setLocale(rtl ? QStringLiteral("fa_IR") : QStringLiteral("en_US"));
     if (lineHeight != 0)

@@ -26,4 +26,9 @@ public:
     static void setFont(TextField* field, const QString& family, unsigned size, int shift,
                         const QString& colour, const QString& align, unsigned lineHeight = 0,
                         bool other = false, bool forceRTL = false);
+    // The same in the look of the interface language lng ("fa" right to left, any other left
+    // to right) whatever the current language is: for a frame of the other language's look.
+    static void setFont(TextField* field, const QString& lng, const QString& family, unsigned size, int shift,
+                        const QString& colour, const QString& align, unsigned lineHeight = 0,
+                        bool other = false, bool forceRTL = false);
 };

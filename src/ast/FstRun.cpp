@@ -3,6 +3,8 @@
 
 bool FstRun::shwTtl = false;
 
+void FstRun::reset() { shwTtl = false; }
+
 void FstRun::setShwTtl()
 {
     Fil::writeTxt(Fil::FstRun_ShwTtl, QStringLiteral("done"));

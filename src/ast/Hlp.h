@@ -13,4 +13,11 @@ public:
     static QString txt;
     static bool isSeen(const QString& label);
     static void add(const QString& label);
+
+    // Every field back to its start value (tests).
+    static void reset()
+    {
+        thsPge.clear();
+        txt.clear();
+    }
 };

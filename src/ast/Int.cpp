@@ -4,6 +4,8 @@
 
 bool Int::connected = false;
 
+void Int::reset() { connected = false; }
+
 void Int::check()
 {
     // Any answer of the site means the network works; no answer means it does not.

@@ -4,5 +4,7 @@
 class Int {
 public:
     static bool connected;
+    // Every field back to its start value (tests).
+    static void reset();
     static void check();
 };

@@ -8,6 +8,13 @@
 QString Liv::noteFa, Liv::noteEn;
 bool Liv::tried = false;
 
+void Liv::reset()
+{
+    noteFa.clear();
+    noteEn.clear();
+    tried = false;
+}
+
 namespace {
 QString line(const QStringList& l, int i)
 {

@@ -6,5 +6,7 @@ class Liv {
 public:
     static QString noteFa, noteEn;
     static bool tried;
+    // Every field back to its start value (tests).
+    static void reset();
     static void check();
 };

@@ -6,6 +6,12 @@
 QString Lod::txtData;
 Xml Lod::xmlData;
 
+void Lod::reset()
+{
+    txtData.clear();
+    xmlData = Xml();
+}
+
 void Lod::load(const QString& name)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [name] {

@@ -13,6 +13,13 @@ QStringList Nws::rawNwsAry;
 bool Nws::shouldShow = false;
 bool Nws::opsInvalid = false;
 
+void Nws::reset()
+{
+    rawNwsAry.clear();
+    shouldShow = false;
+    opsInvalid = false;
+}
+
 namespace {
 int whole(const QString& s)
 {

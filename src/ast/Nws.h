@@ -8,6 +8,8 @@ public:
     static QStringList rawNwsAry;
     static bool shouldShow;
     static bool opsInvalid;
+    // Every field back to its start value (tests).
+    static void reset();
 
     static void download();
     static QString getNwsTxt();

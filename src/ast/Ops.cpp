@@ -4,6 +4,12 @@
 QString Ops::op;
 QString Ops::RutDir = QStringLiteral("QuranVelun/");
 
+void Ops::reset()
+{
+    op.clear();
+    RutDir = QStringLiteral("QuranVelun/");
+}
+
 void Ops::setOp() { setOp(Cfg::osName()); }
 
 void Ops::setOp(const QString& name)

@@ -11,6 +11,8 @@ public:
 
     static QString op;      // one of the four, or empty when none matched
     static QString RutDir;  // the audio root inside the documents folder
+    // Every field back to its start value (tests).
+    static void reset();
 
     static void setOp();                    // from the running system's name
     static void setOp(const QString& name); // from a given name

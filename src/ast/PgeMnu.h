@@ -11,4 +11,6 @@ public:
     static inline const QString Itm_SETTING = QStringLiteral("bStn");
     static inline const QString Itm_NIGHTMODE = QStringLiteral("bNgt");
     static inline QString sel;
+    // Every field back to its start value (tests).
+    static void reset() { sel.clear(); }
 };

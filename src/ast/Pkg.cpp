@@ -1,3 +1,5 @@
 #include "ast/Pkg.h"
 
 bool Pkg::autoPressPlus = false;
+
+void Pkg::reset() { autoPressPlus = false; }

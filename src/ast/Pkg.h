@@ -7,4 +7,6 @@ public:
     // and set up its footer, clears it and presses its add button once, which opens the
     // download panel for that chapter.
     static bool autoPressPlus;
+    // Every field back to its start value (tests).
+    static void reset();
 };

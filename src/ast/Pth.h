@@ -20,4 +20,7 @@ public:
     static inline std::function<void()> showHlp;
     // Tells a home screen on show that the news badge may have changed.
     static inline std::function<void()> nwsChanged;
+
+    // Every field back to its start value (tests): no roots, no calls lent.
+    static void reset();
 };

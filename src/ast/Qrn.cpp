@@ -2,7 +2,7 @@
 #include "ast/Dta.h"
 #include "ast/Stn.h"
 
-const std::array<unsigned, 115> Qrn::TTL_VER{
+const std::array<unsigned, Qrn::CHAPTERS + 1> Qrn::TTL_VER{
     0,   7,   286, 200, 176, 120, 165, 206, 75,  129, 109, 123, 111, 43,  52,  99,  128, 111, 110, 98,  135,
     112, 78,  118, 64,  77,  227, 93,  88,  69,  60,  34,  30,  73,  54,  45,  83,  182, 88,  75,  85,  54,
     53,  89,  59,  37,  35,  38,  29,  18,  45,  60,  49,  62,  55,  78,  96,  29,  22,  24,  13,  14,  11,
@@ -10,14 +10,14 @@ const std::array<unsigned, 115> Qrn::TTL_VER{
     25,  22,  17,  19,  26,  30,  20,  15,  21,  11,  8,   8,   19,  5,   8,   8,   11,  11,  8,   3,   9,
     5,   4,   7,   3,   6,   3,   5,   4,   5,   6};
 
-unsigned Qrn::ttlVer(unsigned chp) { return chp >= 1 && chp <= 114 ? TTL_VER[chp] : 0; }
+unsigned Qrn::ttlVer(unsigned chp) { return chp >= 1 && chp <= CHAPTERS ? TTL_VER[chp] : 0; }
 
 bool Qrn::notLstVer(unsigned chp, unsigned ver) { return ver != ttlVer(chp); }
 
 unsigned Qrn::getVerID(unsigned chp, unsigned ver)
 {
     unsigned id = 0;
-    for (unsigned c = 1; c < chp && c <= 114; ++c)
+    for (unsigned c = 1; c < chp && c <= CHAPTERS; ++c)
         id += TTL_VER[c];
     return id + ver;
 }

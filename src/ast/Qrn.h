@@ -5,7 +5,8 @@
 // Verse arithmetic on the standard numbering: 114 chapters, 6236 verses.
 class Qrn {
 public:
-    static const std::array<unsigned, 115> TTL_VER; // entry 0 is 0
+    static constexpr unsigned CHAPTERS = 114;
+    static const std::array<unsigned, CHAPTERS + 1> TTL_VER; // entry 0 is 0
     static constexpr unsigned VERSES = 6236;
 
     static unsigned ttlVer(unsigned chp);

@@ -4,6 +4,8 @@
 unsigned Ref::chp = 0;
 unsigned Ref::ver = 0;
 
+void Ref::reset() { chp = ver = 0; }
+
 namespace {
 // A decimal number with surrounding white space ignored; empty reads as 0.
 bool decimal(const QString& s, unsigned* out)
@@ -39,7 +41,7 @@ bool Ref::isValid(const QString& text)
     unsigned c = 0, v = 0;
     if (!decimal(t.left(colon), &c) || !decimal(t.mid(colon + 1), &v))
         return false;
-    if (c < 1 || c > 114 || v < 1 || v > Qrn::ttlVer(c))
+    if (c < 1 || c > Qrn::CHAPTERS || v < 1 || v > Qrn::ttlVer(c))
         return false;
     chp = c;
     ver = v;

@@ -5,5 +5,7 @@
 class Ref {
 public:
     static unsigned chp, ver; // of the last reference accepted
+    // Every field back to its start value (tests).
+    static void reset();
     static bool isValid(const QString& text);
 };

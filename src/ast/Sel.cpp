@@ -20,15 +20,6 @@ QString Sel::pkgFilNme, Sel::pkgFilTyp, Sel::thsPkgTyp;
 bool Sel::pkgIsSsn = false;
 bool Sel::shwTypSet = false;
 
-unsigned Sel::num(const QString& s) { return s.trimmed().toUInt(); }
-
-void Sel::setVay(double offset)
-{
-    vayNum = offset;
-    vayChp = chpNum;
-    vayVer = verNum;
-}
-
 void Sel::reset()
 {
     chpNum = verNum = verTtl = 0;
@@ -52,4 +43,13 @@ void Sel::reset()
     pkgFilNme.clear(); pkgFilTyp.clear(); thsPkgTyp.clear();
     pkgIsSsn = false;
     shwTypSet = false;
+}
+
+unsigned Sel::num(const QString& s) { return s.trimmed().toUInt(); }
+
+void Sel::setVay(double offset)
+{
+    vayNum = offset;
+    vayChp = chpNum;
+    vayVer = verNum;
 }

@@ -9,6 +9,19 @@ QList<int> Ser::intPos;
 unsigned Ser::intPge = 1;
 unsigned Ser::intSel = 0;
 
+void Ser::reset()
+{
+    wrdNum = 0;
+    wrdMnuTtl.clear();
+    wrdMnuWrd.clear();
+    wrdMnuRut.clear();
+    typTxtAr.clear();
+    typTxtFa.clear();
+    typTxtEn.clear();
+    typTxtRt.clear();
+    resetInt();
+}
+
 unsigned Ser::getVerID(unsigned chp, unsigned ver)
 {
     unsigned id = 0;

@@ -14,6 +14,8 @@ public:
     static QList<unsigned> intIds;
     static QList<int> intPos;
     static unsigned intPge, intSel;
+    // Every field back to its start value (tests).
+    static void reset();
 
     // The global verse id from the verse-count table loaded at start.
     static unsigned getVerID(unsigned chp, unsigned ver);

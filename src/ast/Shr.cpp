@@ -3,6 +3,8 @@
 
 bool Shr::isSupported = false;
 
+void Shr::reset() { isSupported = false; }
+
 namespace {
 ShareSheet::Options options()
 {

@@ -6,6 +6,8 @@
 class Shr {
 public:
     static bool isSupported;
+    // Every field back to its start value (tests).
+    static void reset();
     static void init();
     static void shareTxt(const QString& text);
     static void shareMp3(const QString& nativePath, const QString& name);

@@ -16,6 +16,16 @@ namespace {
 QPointer<Timer> failing;
 }
 
+void Snd::reset()
+{
+    delete failing;
+    ntvPly = false;
+    speed = 1;
+    playSession = false;
+    isPause = true;
+    chp = ver = 0;
+}
+
 void Snd::init()
 {
     if (Cfg::nativePlayerSupported()) {

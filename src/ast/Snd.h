@@ -26,6 +26,8 @@ public:
     static bool isPause;     // paused, stopped, destroyed or at a verse's end
     static unsigned chp;     // the chapter and verse of the playback that runs or is prepared
     static unsigned ver;
+    // Every field back to its start value (tests).
+    static void reset();
 
     // When the native media player is supported: ntvPly on and speed 1.
     static void init();

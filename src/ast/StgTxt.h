@@ -16,4 +16,6 @@ public:
     static unsigned defSiz;
     static QString fntSiz;
     static unsigned fntSizDgt;
+    // Every field back to its start value (tests).
+    static void reset();
 };

@@ -23,6 +23,27 @@ bool Stn::cpyTypTr = true;
 bool Stn::cpyTypFn = true;
 QString Stn::intSer = QStringLiteral("Yes");
 
+void Stn::reset()
+{
+    lng = Lng::FA;
+    qryNum = 1;
+    plyCon = QStringLiteral("Yes");
+    carMod = QStringLiteral("Off");
+    fntSiz = QStringLiteral("S3");
+    fntSizDgt = 50;
+    shwTyp = Snd::TYPE_TAF;
+    shwLng = Lng::ARFA;
+    fulSiz = true;
+    arbRpt = 0;
+    sleep = QStringLiteral("Yes");
+    shwMax = false;
+    timMin = 0;
+    cpyTypAr = false;
+    cpyTypTr = true;
+    cpyTypFn = true;
+    intSer = QStringLiteral("Yes");
+}
+
 namespace {
 QString b(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -88,24 +109,3 @@ void Stn::setSettings(const QStringList& v)
 }
 
 void Stn::save() { Fil::writeAry(Fil::STN, getSettings()); }
-
-void Stn::reset()
-{
-    lng = Lng::FA;
-    qryNum = 1;
-    plyCon = QStringLiteral("Yes");
-    carMod = QStringLiteral("Off");
-    fntSiz = QStringLiteral("S3");
-    fntSizDgt = 50;
-    shwTyp = Snd::TYPE_TAF;
-    shwLng = Lng::ARFA;
-    fulSiz = true;
-    arbRpt = 0;
-    sleep = QStringLiteral("Yes");
-    shwMax = false;
-    timMin = 0;
-    cpyTypAr = false;
-    cpyTypTr = true;
-    cpyTypFn = true;
-    intSer = QStringLiteral("Yes");
-}

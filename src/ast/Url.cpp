@@ -11,6 +11,8 @@
 
 bool Url::server1Failed = false;
 
+void Url::reset() { server1Failed = false; }
+
 QString Url::MP3_TAF_1() { return Cfg::audio() + QStringLiteral("kestrano/MP3/ssn/"); }
 QString Url::MP3_TAF_2() { return Cfg::audioTafFallback() + QStringLiteral("rvm/ssn/"); }
 QString Url::MP3_VER_1() { return Cfg::audio() + QStringLiteral("kestrano/MP3/"); }

@@ -6,6 +6,8 @@
 class Url {
 public:
     static bool server1Failed;
+    // Every field back to its start value (tests).
+    static void reset();
 
     static QString MP3_TAF_1();
     static QString MP3_TAF_2();

@@ -8,4 +8,6 @@ public:
     static inline const QString Itm_WORD = QStringLiteral("bWrd");
     static inline const QString Itm_INTELLIGENT = QStringLiteral("bInt");
     static inline QString sel;
+    // Every field back to its start value (tests).
+    static void reset() { sel.clear(); }
 };

@@ -10,6 +10,9 @@ class Stage : public QGraphicsScene {
 public:
     static constexpr qreal W = 600;
     static constexpr qreal H = 1000;
+    // An x laid out for left to right, mirrored about the middle of the stage when rtl: where
+    // the same place stands in the right-to-left look.
+    static constexpr qreal mirrorX(qreal x, bool rtl) { return rtl ? W - x : x; }
     explicit Stage(QObject* parent = nullptr);
     ~Stage() override;
     static Stage* i(); // the app's stage, once made

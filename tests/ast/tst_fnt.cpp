@@ -186,27 +186,38 @@ private slots:
 
     void setFontDirection_data()
     {
+        // given: the language a frame is laid out for; empty for the interface language.
         QTest::addColumn<QString>("lng");
+        QTest::addColumn<QString>("given");
         QTest::addColumn<bool>("forceRTL");
         QTest::addColumn<bool>("rtl");
-        QTest::newRow("Persian") << "fa" << false << true;
-        QTest::newRow("Persian, forced") << "fa" << true << true;
-        QTest::newRow("English") << "en" << false << false;
-        QTest::newRow("English, forced") << "en" << true << true;
+        QTest::newRow("Persian") << "fa" << "" << false << true;
+        QTest::newRow("Persian, forced") << "fa" << "" << true << true;
+        QTest::newRow("English") << "en" << "" << false << false;
+        QTest::newRow("English, forced") << "en" << "" << true << true;
+        QTest::newRow("a Persian frame in English") << "en" << "fa" << false << true;
+        QTest::newRow("an English frame in Persian") << "fa" << "en" << false << false;
+        QTest::newRow("an English frame in Persian, forced") << "fa" << "en" << true << true;
+        QTest::newRow("the interface language given") << "en" << "en" << false << false;
     }
 
     void setFontDirection()
     {
         QFETCH(QString, lng);
+        QFETCH(QString, given);
         QFETCH(bool, forceRTL);
         QFETCH(bool, rtl);
         Stn::lng = lng;
         TextField field;
         field.setDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
         field.setLocale(QStringLiteral("xx"));
-        Fnt::setFont(&field, Fnt::FRANKLIN, 30, 0, Col::Siah_M, Aln::J, 0, false, forceRTL);
+        if (given.isEmpty())
+            Fnt::setFont(&field, Fnt::FRANKLIN, 30, 0, Col::Siah_M, Aln::J, 0, false, forceRTL);
+        else
+            Fnt::setFont(&field, given, Fnt::FRANKLIN, 30, 0, Col::Siah_M, Aln::J, 0, false, forceRTL);
         QCOMPARE(field.direction(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
         QCOMPARE(field.locale(), rtl ? QStringLiteral("fa_IR") : QStringLiteral("en_US"));
+        QCOMPARE(Stn::lng, lng);
     }
 
     void setFontSetsFamilySizeShiftAndColour()

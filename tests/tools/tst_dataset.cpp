@@ -86,7 +86,7 @@ private slots:
         QDir().mkpath(tmp.path() + "/storage");
         QDir().mkpath(tmp.path() + "/documents");
         Dirs::set(tmp.path() + "/storage", QStringLiteral(QV_BUILD_DIR), tmp.path() + "/documents");
-        Dta::clear();
+        Dta::reset();
         QVERIFY2(QFile::exists(DTA + "qrnFul.txt"), "the data set is not built");
     }
     void cleanupTestCase() { Dirs::set({}, {}, {}); }

@@ -4,20 +4,18 @@
 #include "ast/Fnt.h"
 #include "ast/Lng.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 
 Loading::Loading(QGraphicsItem* parent) : Clip(parent)
 {
-    setBox(QRectF(0, 0, 600, 1000));
+    setBox(QRectF(0, 0, Stage::W, Stage::H));
     for (const QString& lng : {Lng::FA, Lng::EN}) {
         const int f = addFrame(lng, QStringLiteral("loading"));
         auto* t = new TextField();
-        t->setWidth(600);
+        t->setWidth(Stage::W);
         t->setPos(0, 460);
-        const QString keep = Stn::lng;
-        Stn::lng = lng;
-        Fnt::setFont(t, Fnt::TIMES, 55, 0, Col::Siah_M, Aln::C);
-        Stn::lng = keep;
+        Fnt::setFont(t, lng, Fnt::TIMES, 55, 0, Col::Siah_M, Aln::C);
         t->setText(QStringLiteral("Loading..."));
         addToFrame(f, t);
     }

@@ -8,6 +8,7 @@ class MaskInv : public Clip {
 public:
     explicit MaskInv(QGraphicsItem* parent = nullptr);
     static inline bool isOn = false;
+    static void reset() { isOn = false; } // the start value (tests)
     void init();
     void toggle();
     void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override;

@@ -7,6 +7,7 @@
 #include "ast/Hlp.h"
 #include "ast/Lng.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
 
@@ -138,12 +139,9 @@ void ScreenHlp::build(const QString& label, const QString& lng)
     const bool fa = lng == Lng::FA;
     auto* t = new TextField();
     t->setWidth(509);
-    t->setPos((600 - 509) / 2.0, 250);
+    t->setPos((Stage::W - 509) / 2.0, 250);
     t->setAutoSize(TextField::AutoSize::Left);
-    const QString keep = Stn::lng;
-    Stn::lng = lng;
-    Fnt::setFont(t, fa ? Fnt::NAZANIN : Fnt::FRANKLIN, fa ? 46 : 42, 0, Col::Siah_M, Aln::C);
-    Stn::lng = keep;
+    Fnt::setFont(t, lng, fa ? Fnt::NAZANIN : Fnt::FRANKLIN, fa ? 46 : 42, 0, Col::Siah_M, Aln::C);
     t->setLineHeightPercent(150);
     t->setText(text(label, lng));
     const int titleEnd = int(tip.title.size());

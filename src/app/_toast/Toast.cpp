@@ -15,13 +15,10 @@ TextField* makeField(Toast* t, const QString& lng)
     f->setWidth(353.25);
     f->setHeight(82.95);
     f->setPos(-353.25 / 2, -82.95 / 2);
-    const QString keep = Stn::lng;
-    Stn::lng = lng;
     if (lng == Lng::FA)
-        Fnt::setFont(f, Fnt::TITR, 38, 0, QString::fromLatin1(COLOUR), Aln::C);
+        Fnt::setFont(f, lng, Fnt::TITR, 38, 0, QString::fromLatin1(COLOUR), Aln::C);
     else
-        Fnt::setFont(f, Fnt::FRANKLIN, 38, -21, QString::fromLatin1(COLOUR), Aln::C);
-    Stn::lng = keep;
+        Fnt::setFont(f, lng, Fnt::FRANKLIN, 38, -21, QString::fromLatin1(COLOUR), Aln::C);
     f->setLineHeightPercent(120);
     // One line, centred on the toast: the embedded faces run wider than the layout's own.
     f->setWordWrap(false);

@@ -127,10 +127,8 @@ BLng::BLng(QGraphicsItem* parent) : Btn(parent)
         // The Persian look offers English, the English look Persian.
         const bool offersPersian = lng == Lng::EN;
         t->setPos(-62, offersPersian ? -29 : -20);
-        const QString keep = Stn::lng;
-        Stn::lng = offersPersian ? Lng::FA : Lng::EN;
-        Fnt::setFont(t, offersPersian ? Fnt::TITR : Fnt::FRANKLIN, offersPersian ? 26 : 23, 0, Col::Zard_L, Aln::C);
-        Stn::lng = keep;
+        Fnt::setFont(t, offersPersian ? Lng::FA : Lng::EN, offersPersian ? Fnt::TITR : Fnt::FRANKLIN,
+                     offersPersian ? 26 : 23, 0, Col::Zard_L, Aln::C);
         t->setText(offersPersian ? QStringLiteral("فارسی") : QStringLiteral("English"));
         face->addToFrame(f, t);
     }
@@ -324,10 +322,7 @@ Hme::Hme()
         const int f = title->addFrame(lng);
         auto* t = field(nullptr, 170, 50);
         t->setPos(-85, lng == Lng::FA ? -24 : -16);
-        const QString keep = Stn::lng;
-        Stn::lng = lng;
-        Fnt::setFont(t, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 26 : 21, 0, Col::Zard_L, Aln::C);
-        Stn::lng = keep;
+        Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 26 : 21, 0, Col::Zard_L, Aln::C);
         t->setText(lng == Lng::FA ? QStringLiteral("اطلاعیه") : QStringLiteral("Announcement"));
         title->addToFrame(f, t);
     }
@@ -341,21 +336,11 @@ Hme::Hme()
     extMsg->setVisible(false);
     auto* note = field(extMsg, 440, 50);
     note->setPos(-220, -33);
-    {
-        const QString keep = Stn::lng;
-        Stn::lng = Lng::FA;
-        Fnt::setFont(note, Fnt::TITR, 28, 0, Col::Zard_L, Aln::C);
-        Stn::lng = keep;
-    }
+    Fnt::setFont(note, Lng::FA, Fnt::TITR, 28, 0, Col::Zard_L, Aln::C);
     note->setText(EXIT_TEXT);
     auto* line = field(extMsg, 440, 30);
     line->setPos(-220, 3);
-    {
-        const QString keep = Stn::lng;
-        Stn::lng = Lng::EN;
-        Fnt::setFont(line, Fnt::FRANKLIN, 17, 0, Col::Zard_M, Aln::C);
-        Stn::lng = keep;
-    }
+    Fnt::setFont(line, Lng::EN, Fnt::FRANKLIN, 17, 0, Col::Zard_M, Aln::C);
     line->setText(EXIT_LINE);
 }
 

@@ -6,6 +6,7 @@
 #include "ast/Lng.h"
 #include "app/Mov.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
 
@@ -17,7 +18,7 @@ void BHlp::act() { Mov::hlp(); }
 
 Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
 {
-    setBox(QRectF(0, 0, 600, 110));
+    setBox(QRectF(0, 0, Stage::W, 110));
     ttl = new TextField(this);
     ttl->setSize(420, 100);
     ttl->setWordWrap(false);

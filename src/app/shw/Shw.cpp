@@ -83,7 +83,7 @@ QStringList& Shw::chpFile() { return Stn::lng == Lng::EN ? Dta::thsChpEn : Dta::
 
 void Shw::checkAddress()
 {
-    if (Sel::chpNum < 1 || Sel::chpNum > 114)
+    if (Sel::chpNum < 1 || Sel::chpNum > Qrn::CHAPTERS)
         Sel::chpNum = 1;
     if (Sel::verNum < 1 || Sel::verNum > Qrn::ttlVer(Sel::chpNum))
         Sel::verNum = 1;
@@ -92,7 +92,7 @@ void Shw::checkAddress()
 void Shw::opening()
 {
     // A reader that opens while playback runs shows the chapter being played.
-    if (Snd::playSession && Snd::chp >= 1 && Snd::chp <= 114)
+    if (Snd::playSession && Snd::chp >= 1 && Snd::chp <= Qrn::CHAPTERS)
         Sel::chpNum = Snd::chp;
     checkAddress();
 }

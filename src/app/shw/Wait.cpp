@@ -17,10 +17,7 @@ Wait::Wait(QGraphicsItem* parent) : Clip(parent)
         auto* t = new TextField();
         t->setWidth(560);
         t->setPos(20, 300);
-        const QString keep = Stn::lng;
-        Stn::lng = lngs[i];
-        Fnt::setFont(t, i == 0 ? Fnt::TITR : Fnt::FRANKLIN, 44, 0, Col::Zersh_M, Aln::C);
-        Stn::lng = keep;
+        Fnt::setFont(t, lngs[i], i == 0 ? Fnt::TITR : Fnt::FRANKLIN, 44, 0, Col::Zersh_M, Aln::C);
         t->setText(labels[i]);
         addToFrame(f, t);
     }

@@ -11,6 +11,7 @@
 #include "ast/Pge.h"
 #include "ast/Pth.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
 #include "app/kit/Cur.h"
@@ -234,7 +235,7 @@ void BSel::act()
 
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
-    setBox(QRectF(0, 0, 600, 120));
+    setBox(QRectF(0, 0, Stage::W, 120));
     bBck = new BBck(this);
     bHme = new BHme(this);
     bSel = new BSel(this);
@@ -242,7 +243,7 @@ Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 
 void Ftr::init()
 {
-    const auto x = [](qreal enX) { return fa() ? 600 - enX : enX; };
+    const auto x = [](qreal enX) { return Stage::mirrorX(enX, fa()); };
     bBck->setPos(x(62), 60);
     bHme->setPos(x(172), 60);
     bSel->setPos(x(522), 60);
@@ -293,7 +294,7 @@ void Pad::placeBoards()
     for (Brd* b : bdy->info->brds) {
         const qreal w = b->box().width();
         const qreal x = at + w / 2;
-        b->setPos(fa() ? 600 - x : x, 190);
+        b->setPos(Stage::mirrorX(x, fa()), 190);
         at += w + 15;
     }
 }

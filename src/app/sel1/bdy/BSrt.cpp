@@ -38,10 +38,7 @@ BSrt::BSrt(bool number, QGraphicsItem* parent) : Btn(parent), byNumber(number)
             t->setSize(w - 70, H + 20);
             t->setWordWrap(false);
             t->setY(lng == Lng::FA ? -H / 2 - 6 : -H / 2 - 2);
-            const QString keep = Stn::lng;
-            Stn::lng = lng;
-            Fnt::setFont(t, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, 40, 0, Col::Zard_L, Aln::C);
-            Stn::lng = keep;
+            Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, 40, 0, Col::Zard_L, Aln::C);
             if (byNumber)
                 t->setText(lng == Lng::FA ? QStringLiteral("1     114") : QStringLiteral("1    114"));
             else

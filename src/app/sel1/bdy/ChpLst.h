@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Prt.h"
+#include "ast/Qrn.h"
 #include <QPointer>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ class ChpLst : public Prt {
 public:
     explicit ChpLst(QGraphicsItem* parent = nullptr);
     static constexpr int itemHeight = 70;
-    static constexpr int ROWS = 114;
+    static constexpr int ROWS = int(Qrn::CHAPTERS);
 
     void init() override;
     void activate() override;

@@ -16,6 +16,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Str.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 
 namespace sel1 {
@@ -68,10 +69,7 @@ BTxt::BTxt(const QString& faText, const QString& enText, QGraphicsItem* parent) 
         t->setSize(150, 70);
         t->setWordWrap(false);
         t->setPos(-75, lng == Lng::FA ? -36 : -21);
-        const QString keep = Stn::lng;
-        Stn::lng = lng;
-        Fnt::setFont(t, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 30 : 24, 0, Col::Zard_L, Aln::C);
-        Stn::lng = keep;
+        Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 30 : 24, 0, Col::Zard_L, Aln::C);
         t->setText(lng == Lng::FA ? faText : enText);
         addToFrame(f, t);
         (lng == Lng::FA ? fa : en) = t;
@@ -145,7 +143,7 @@ void BKey::act()
 
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
-    setBox(QRectF(0, 0, 600, 120));
+    setBox(QRectF(0, 0, Stage::W, 120));
     bBck = new BBck(this);
     bSel = new BSel(this);
     bJoz = new BJoz(this);
@@ -157,7 +155,7 @@ void Ftr::init()
 {
     // Back at the side where lines start, the way on at the other.
     const bool fa = Stn::lng == Lng::FA;
-    const auto x = [fa](qreal enX) { return fa ? 600 - enX : enX; };
+    const auto x = [fa](qreal enX) { return Stage::mirrorX(enX, fa); };
     bBck->setPos(x(62), 60);
     bJoz->setPos(x(198), 60);
     bPge->setPos(x(350), 60);

@@ -15,6 +15,7 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
 #include "app/shw/Shw.h"
@@ -94,7 +95,7 @@ void BStep::touched(QPointF)
     }
     // The neighbouring chapter's file comes first.
     loading = true;
-    const unsigned next = dir > 0 ? (Sel::chpNum >= 114 ? 1 : Sel::chpNum + 1) : (Sel::chpNum <= 1 ? 114 : Sel::chpNum - 1);
+    const unsigned next = dir > 0 ? (Sel::chpNum >= Qrn::CHAPTERS ? 1 : Sel::chpNum + 1) : (Sel::chpNum <= 1 ? Qrn::CHAPTERS : Sel::chpNum - 1);
     Evt::e.add(Evt::LOD_EVENT, this, [this] { onLoaded(); });
     Lod::load(Shw::chpFileName(next));
 }
@@ -122,7 +123,7 @@ void BStep::firstStep()
             if (s)
                 s->update(true);
         } else {
-            Sel::chpNum = Sel::chpNum >= 114 ? 1 : Sel::chpNum + 1;
+            Sel::chpNum = Sel::chpNum >= Qrn::CHAPTERS ? 1 : Sel::chpNum + 1;
             Sel::verNum = 1;
             setNames(Sel::chpNum);
         }
@@ -132,7 +133,7 @@ void BStep::firstStep()
             if (s)
                 s->update(false);
         } else {
-            Sel::chpNum = Sel::chpNum <= 1 ? 114 : Sel::chpNum - 1;
+            Sel::chpNum = Sel::chpNum <= 1 ? Qrn::CHAPTERS : Sel::chpNum - 1;
             Sel::verNum = Qrn::ttlVer(Sel::chpNum);
             setNames(Sel::chpNum);
         }
@@ -368,7 +369,7 @@ void BMax::touched(QPointF)
 
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
-    setBox(QRectF(0, 0, 600, 120));
+    setBox(QRectF(0, 0, Stage::W, 120));
     bSiz = new BSiz(this);
     bPrv = new BPrv(this);
     bLng = new BLng(this);
@@ -386,7 +387,7 @@ void Ftr::init()
     for (int i = 0; i < row.size(); ++i) {
         // Rows run with the reading direction: the next verse lies the way the text goes.
         const qreal x = 50 + 100 * i;
-        row[i]->setPos(fa ? 600 - x : x, 60);
+        row[i]->setPos(Stage::mirrorX(x, fa), 60);
         const bool arrow = row[i] == bPrv || row[i] == bNxt || row[i] == bBck;
         if (arrow)
             row[i]->setArt(art[i] + QLatin1Char('_') + Stn::lng);

@@ -14,6 +14,7 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/TextField.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
@@ -206,7 +207,7 @@ void BMnu::act()
 
 Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
 {
-    setBox(QRectF(0, 0, 600, 100));
+    setBox(QRectF(0, 0, Stage::W, 100));
     ttl = new Ttl(this);
     ttl->setPos(300, 50);
     bFav = new BFav(this);

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/kit/Overlay.h"
 #include "app/shw/infMnu/bOk/BOk.h"
+#include "ast/Qrn.h"
 #include <QAbstractAnimation>
 #include <QPointer>
 
@@ -51,7 +52,7 @@ public:
     // The bars' sequence while it runs.
     QAbstractAnimation* bars() const { return barRun; }
 
-    static constexpr unsigned CHAPTERS = 114;
+    static constexpr unsigned CHAPTERS = Qrn::CHAPTERS;
     static constexpr unsigned JUZ = 30;
     static constexpr unsigned PAGES = 604;
 

@@ -112,7 +112,7 @@ QString TxtCpy::compose(const QString& ref, const std::optional<QString>& arabic
 QString TxtCpy::shareText()
 {
     const unsigned c = Sel::chpNum, v = Sel::verNum;
-    const bool known = c >= 1 && c <= 114 && v >= 1 && v <= Qrn::ttlVer(c);
+    const bool known = c >= 1 && c <= Qrn::CHAPTERS && v >= 1 && v <= Qrn::ttlVer(c);
     std::optional<QString> arabic, entry;
     if (known && Stn::cpyTypAr) {
         const qsizetype id = Qrn::getVerID(c, v);

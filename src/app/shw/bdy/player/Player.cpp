@@ -3,6 +3,7 @@
 #include "app/shw/bdy/car/PlayPause.h"
 #include "ast/Dwn.h"
 #include "ast/Snd.h"
+#include "plat/Stage.h"
 
 namespace shw {
 
@@ -18,7 +19,7 @@ Player::Player(QGraphicsItem* parent)
       btnBck(new BtnBck(this))
 {
     setPos(0, Y);
-    setBox(QRectF(0, 0, 600, 120));
+    setBox(QRectF(0, 0, Stage::W, 120));
     // The board and its covers scale about the panel's middle.
     for (Clip* c : QList<Clip*>{brd, brdCvr, topCvr})
         c->setPos(300, 60);

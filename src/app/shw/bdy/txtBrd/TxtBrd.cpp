@@ -6,6 +6,7 @@
 #include "ast/Qrn.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
+#include "plat/Stage.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
 #include "app/shw/Shw.h"
@@ -28,10 +29,10 @@ TxtBrd::TxtBrd(QGraphicsItem* parent) : Prt(parent)
     addFrame(MIN);
     addFrame(MAX);
     gotoAndStop(MIN);
-    setBox(QRectF(0, 0, 600, H_MIN));
+    setBox(QRectF(0, 0, Stage::W, H_MIN));
     textMc = new TextMc(this);
     scroller = new IOSScrollArea(this);
-    scroller->setSize(600, H_MIN);
+    scroller->setSize(Stage::W, H_MIN);
     scroller->setType(IOSScrollArea::VERTICAL);
     scroller->setItem(textMc);
     connect(this, &Clip::swipe, this, &TxtBrd::onSwipe);
@@ -117,10 +118,10 @@ void TxtBrd::setMax(bool max)
 {
     const qreal h = max ? H_MAX : H_MIN;
     gotoAndStop(max ? MAX : MIN);
-    setBox(QRectF(0, 0, 600, h));
+    setBox(QRectF(0, 0, Stage::W, h));
     textMc->gotoAndStop(max ? MAX : MIN);
-    textMc->setBox(QRectF(0, 0, 600, h));
-    scroller->setSize(600, h);
+    textMc->setBox(QRectF(0, 0, Stage::W, h));
+    scroller->setSize(Stage::W, h);
     scroller->setItem(textMc);
     scroller->update();
     holdOffset();

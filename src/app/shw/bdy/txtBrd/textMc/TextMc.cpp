@@ -20,6 +20,7 @@
 #include "ast/Pth.h"
 #include "ast/Ser.h"
 #include "ast/Snd.h"
+#include "plat/Stage.h"
 #include "plat/Timer.h"
 #include "app/shw/Shw.h"
 #include "app/shw/Wait.h"
@@ -79,7 +80,7 @@ TextMc::TextMc(QGraphicsItem* parent) : Clip(parent)
     addFrame(QStringLiteral("min"));
     addFrame(QStringLiteral("max"));
     gotoAndStop(QStringLiteral("min"));
-    setBox(QRectF(0, 0, 600, 630));
+    setBox(QRectF(0, 0, Stage::W, 630));
 
     tlfText = new TextField(this);
     tlfText->setPos(X, 0);
@@ -121,8 +122,8 @@ void TextMc::reScale()
     // root scales it again by its own vertical scale (0.8 in the small size). The fields take
     // back the difference, so that glyphs keep their proportions.
     const qreal rootSy = App::i ? App::i->scaleY() : 1.0;
-    const qreal across = qreal(std::max(1, Main::w)) / 600.0;
-    const qreal down = qreal(std::max(1, Main::h)) * (rootSy > 0 ? rootSy : 1.0) / 1000.0;
+    const qreal across = qreal(std::max(1, Main::w)) / Stage::W;
+    const qreal down = qreal(std::max(1, Main::h)) * (rootSy > 0 ? rootSy : 1.0) / Stage::H;
     const QTransform t = QTransform::fromScale(1, across / down);
     for (TextField* f : {tlfText, tlfBsm, tlfTmp})
         f->setTransform(t);
