@@ -79,9 +79,9 @@ void Bdy::setMax(bool max, bool shwAnm)
     };
     if (max) {
         morph->gotoAndStop(QStringLiteral("minMax"));
-        Tween::play(Tween::to(morph, "alpha", 1.0, t), this, [=] {
+        Tween::play(Tween::to(morph, "alpha", 1.0, t), this, [=, this] {
             Tween::play(Tween::par({Tween::to(hdr, "alpha", 0.0, t), Tween::to(this, "alpha", 0.0, t)}), this);
-            Timer::singleShot(pause, this, [=] {
+            Timer::singleShot(pause, this, [=, this] {
                 layout(true);
                 setOpacity(0);
                 player->setOpacity(0);
@@ -95,11 +95,11 @@ void Bdy::setMax(bool max, bool shwAnm)
         return;
     }
     morph->gotoAndStop(QStringLiteral("maxMin"));
-    Tween::play(Tween::par({Tween::to(morph, "alpha", 1.0, t), Tween::to(this, "alpha", 0.0, t)}), this, [=] {
+    Tween::play(Tween::par({Tween::to(morph, "alpha", 1.0, t), Tween::to(this, "alpha", 0.0, t)}), this, [=, this] {
         hdr->show();
         hdr->setOpacity(0);
         layout(false);
-        Timer::singleShot(pause, this, [=] {
+        Timer::singleShot(pause, this, [=, this] {
             setOpacity(1);
             player->setOpacity(0);
             Tween::play(Tween::par({Tween::to(hdr, "alpha", 1.0, t), Tween::to(player, "alpha", 1.0, t),
