@@ -15,6 +15,7 @@
 #include "app/_screenHlp/ScreenHlp.h"
 #include "ast/Hlp.h"
 #include "ast/Pge.h"
+#include "ast/Pth.h"
 #include "ast/Sel.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
@@ -50,6 +51,18 @@ bool put(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// What the window shows, in the design space's own pixels.
+QImage picture(Main& main)
+{
+    QImage img(int(Stage::W), int(Stage::H), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    main.scene()->render(&p, QRectF(0, 0, Stage::W, Stage::H), QRectF(0, 0, Stage::W, Stage::H));
+    p.end();
+    return img;
 }
 
 // One screen in one language, in this process.
@@ -90,24 +103,21 @@ int renderOne(const Job& job)
             Mov::fwd(job.id);
         run(3000);
         cur = App::thsPge();
-        if (!cur || cur->name != job.id)
-            std::fprintf(stderr, "render: %s shows %s\n", qPrintable(job.id), cur ? qPrintable(cur->name) : "nothing");
-
-        QImage img(int(Stage::W), int(Stage::H), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::black);
-        QPainter p(&img);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        main.scene()->render(&p, QRectF(0, 0, Stage::W, Stage::H), QRectF(0, 0, Stage::W, Stage::H));
-        p.end();
         const QString path = QDir(job.out).filePath(job.id + '_' + job.lng + QStringLiteral(".png"));
-        if (img.save(path)) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
+        if (!cur || cur->name != job.id) {
+            std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
+                         cur ? qPrintable(cur->name) : "no screen");
+            rc = 1;
+        } else if (!picture(main).save(path)) {
             std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
             rc = 1;
+        } else {
+            std::printf("%s\n", qPrintable(path));
         }
     }
     run(0);
+    Pth::app = nullptr;
+    App::i = nullptr;
     App::quit = nullptr;
     Dirs::set({}, {}, {});
     Clock::setManual(false);
