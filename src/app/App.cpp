@@ -141,9 +141,6 @@ void App::sizSml()
 
 void App::onBack()
 {
-    try {
-        if (Scr* s = App::thsPge())
-            s->hardBck();
-    } catch (...) {
-    }
+    if (Scr* s = App::thsPge())
+        s->hardBck();
 }

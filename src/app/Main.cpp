@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -84,15 +85,27 @@ bool typingHasFocus(const QGraphicsView* view)
 }
 }
 
+// The back key of the device; on a desktop also Escape, Backspace (but while typing) and the
+// mouse's back button, whose press acts and whose release and double click go nowhere.
 bool Main::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && Ops::op != Ops::IOS) {
+    if (Ops::op == Ops::IOS)
+        return QGraphicsView::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Back || (key == Qt::Key_Backspace && !typingHasFocus(this))) {
+        if (key == Qt::Key_Back || key == Qt::Key_Escape || (key == Qt::Key_Backspace && !typingHasFocus(this))) {
             e->accept();
             App::onBack();
             return true;
         }
+    }
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease
+         || e->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(e)->button() == Qt::BackButton) {
+        e->accept();
+        if (e->type() == QEvent::MouseButtonPress)
+            App::onBack();
+        return true;
     }
     return QGraphicsView::eventFilter(o, e);
 }

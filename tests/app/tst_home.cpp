@@ -292,17 +292,6 @@ private slots:
         TestApp::run();
         QCOMPARE(TestApp::history(), QStringList({"hme"}));
     }
-
-    void stills()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            TestApp::run(2000);
-            const QString path = QString(QV_BINARY_DIR "/shots/home_%1.png").arg(lng);
-            QVERIFY(app.shot(path));
-            QVERIFY(QFileInfo(path).size() > 1000);
-        }
-    }
 };
 
 QTEST_MAIN(TstHome)

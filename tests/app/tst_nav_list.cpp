@@ -410,19 +410,6 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("hme"));
         QCOMPARE(TestApp::history(), QStringList({"hme"}));
     }
-
-    void stills()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            openList();
-            tap(rowPoint(3));
-            TestApp::run(1000);
-            const QString path = QString(QV_BINARY_DIR "/shots/chapterList_%1.png").arg(lng);
-            QVERIFY(app.shot(path));
-            QVERIFY(QFileInfo(path).size() > 1000);
-        }
-    }
 };
 
 QTEST_MAIN(TstNavList)

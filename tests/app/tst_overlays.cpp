@@ -150,20 +150,6 @@ private slots:
         QVERIFY(app.env.storageFile("ZB6_0/scrHlp.txt").isEmpty());
     }
 
-    void stillsOfATipAndAToast()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            auto* tip = new ScreenHlp();
-            tip->show(TestApp::cur(), ScreenHlp::SHW_DblTap_Tr);
-            auto* t = new Toast();
-            t->show(TestApp::cur(), Stn::lng == "fa" ? QString("در کلیپبورد ذخیره شد") : QString("Copied to Clipboard"));
-            TestApp::run(1000);
-            const QString path = QString(QV_BINARY_DIR "/shots/tip_%1.png").arg(lng);
-            QVERIFY(app.shot(path));
-        }
-    }
-
     void tipTextsAndHighlights()
     {
         ScreenHlp tip;

@@ -310,6 +310,42 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("hme"));
     }
 
+    // On a desktop, Escape and the mouse's back button are the back key: one back for each
+    // press, also on the home screen (the exit notice, then quitting).
+    void desktopBackKeys_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("mouse back button") << true;
+    }
+    void desktopBackKeys()
+    {
+        QFETCH(bool, mouse);
+        TestApp app;
+        Mov::fwd("sel1");
+        Mov::fwd("stn");
+        TestApp::run();
+        QWidget* v = app.main->viewport();
+        auto back = [&] {
+            if (mouse)
+                QTest::mouseClick(v, Qt::BackButton, Qt::NoModifier, QPoint(300, 500));
+            else
+                QTest::keyClick(v, Qt::Key_Escape);
+            TestApp::run(300);
+        };
+        back();
+        QCOMPARE(TestApp::curId(), QString("sel1"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "sel1"}));
+        back();
+        QCOMPARE(TestApp::curId(), QString("hme"));
+        auto* home = static_cast<hme::Hme*>(TestApp::cur());
+        back();
+        QVERIFY(home->exitShowing());
+        QCOMPARE(app.quits, 0);
+        back();
+        QCOMPARE(app.quits, 1);
+    }
+
     void smallSize()
     {
         TestApp app("fa", false);
@@ -334,16 +370,6 @@ private slots:
         const QTransform t = app.main->transform();
         QCOMPARE(t.m11(), 0.5);
         QCOMPARE(t.m22(), 0.7);
-    }
-
-    void stillsOfTheStartScreen()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            const QString path = QString(QV_BINARY_DIR "/shots/start_%1.png").arg(lng);
-            QVERIFY(app.shot(path));
-            QVERIFY(QFileInfo(path).size() > 1000);
-        }
     }
 };
 

@@ -249,18 +249,6 @@ private slots:
         QCOMPARE(at(), QString("9:9"));
     }
 
-    void stillsOfTheReader()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            Hlp::add("shwDblAr_63");
-            openAt(2, 255);
-            TestApp::run(1000);
-            const QString path = QString(QV_BINARY_DIR "/shots/shw_%1.png").arg(lng);
-            QVERIFY(app.shot(path));
-        }
-    }
-
     void backKeyClosesTheTopmostOverlayFirst()
     {
         TestApp app;

@@ -672,32 +672,6 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("serWrd"));
         QCOMPARE(Ser::typTxtRt, QString("کتب"));
     }
-
-    // For a person to look at: build/shots/shw_pgeMnu_*.png and shw_wrdMnu_fa.png.
-    void stills()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            Shw* s = openReader(2, 2);
-            QVERIFY(s);
-            s->pgeMnu->show();
-            press(s->pgeMnu->selector->bStn);
-            TestApp::run(500);
-            const QString page = QString(QV_BINARY_DIR "/shots/shw_pgeMnu_%1.png").arg(lng);
-            QVERIFY(app.shot(page));
-            QVERIFY(QFileInfo(page).size() > 1000);
-        }
-        TestApp app;
-        Shw* s = openReader(2, 2);
-        QVERIFY(s);
-        Ser::wrdNum = 2;
-        s->wrdMnu->show();
-        press(s->wrdMnu->selector->bWrd);
-        TestApp::run(500);
-        const QString word = QString(QV_BINARY_DIR "/shots/shw_wrdMnu_fa.png");
-        QVERIFY(app.shot(word));
-        QVERIFY(QFileInfo(word).size() > 1000);
-    }
 };
 
 QTEST_MAIN(TstShwMenus)

@@ -545,27 +545,6 @@ private slots:
         TestApp::run(250);
         QVERIFY(s->infMnu->isClosing());
     }
-
-    // For a person to look at: build/shots/shw_infMnu_*.png and shw_txtCpy_*.png.
-    void stills()
-    {
-        for (const char* lng : {"fa", "en"}) {
-            TestApp app(lng);
-            Shw* s = openReader(2, 255);
-            QVERIFY(s);
-            s->infMnu->show();
-            TestApp::run(3000);
-            const QString menu = QString(QV_BINARY_DIR "/shots/shw_infMnu_%1.png").arg(lng);
-            QVERIFY(app.shot(menu));
-            s->infMnu->hide();
-            TestApp::run(500);
-            s->txtCpy->show();
-            TestApp::run(500);
-            const QString dialog = QString(QV_BINARY_DIR "/shots/shw_txtCpy_%1.png").arg(lng);
-            QVERIFY(app.shot(dialog));
-            QVERIFY(QFileInfo(menu).size() > 1000 && QFileInfo(dialog).size() > 1000);
-        }
-    }
 };
 
 QTEST_MAIN(TstShwOverlays)

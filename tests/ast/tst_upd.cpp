@@ -248,6 +248,7 @@ private slots:
         srv->put(ZIP, goodArchive());
         Upd::check();
         QTRY_VERIFY(env.storageHas("ZB73/upd/dta.zip"));
+        settle(0); // the archive is written before its log line: let that land too
         restart();
         QCOMPARE(env.storageFile("ZB73/log.txt"), QByteArray("4@4"));
         QCOMPARE(Dta::readXml("qrnChp.xml").child("v").text(), QString("new"));

@@ -1,0 +1,212 @@
+// render: draws screens of the app, as a fresh start that has moved to them shows them, into
+// PNG files of the 600 x 1000 design space, headless and on the manual clock.
+//
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [ID...]
+//
+// With no ID every screen is drawn; with no --lang both languages. The files are named
+// DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
+// (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
+// The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
+// Each screen is drawn by a run of its own, so no picture depends on the one before it.
+#include "app/App.h"
+#include "app/Main.h"
+#include "app/Mov.h"
+#include "app/Scr.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "ast/Hlp.h"
+#include "ast/Pge.h"
+#include "ast/Pth.h"
+#include "ast/Sel.h"
+#include "plat/Clock.h"
+#include "plat/Dirs.h"
+#include "plat/Stage.h"
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+struct Job {
+    QString out, lng, id;
+    unsigned chp = 2, ver = 255;
+    bool tips = false;
+};
+
+void run(int ms)
+{
+    Clock::advance(ms);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::advance(0);
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// What the window shows, in the design space's own pixels.
+QImage picture(Main& main)
+{
+    QImage img(int(Stage::W), int(Stage::H), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    main.scene()->render(&p, QRectF(0, 0, Stage::W, Stage::H), QRectF(0, 0, Stage::W, Stage::H));
+    p.end();
+    return img;
+}
+
+// One screen in one language, in this process.
+int renderOne(const Job& job)
+{
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "render: no temporary folder\n");
+        return 1;
+    }
+    const QString storage = tmp.path() + QStringLiteral("/storage");
+    const QString documents = tmp.path() + QStringLiteral("/documents");
+    QDir().mkpath(documents);
+    if (!put(storage + QStringLiteral("/ZB73/fil/stn.txt"),
+             (job.lng + QStringLiteral(",1,Yes,false,Off,S3,50,Taf,arfa,true,0,Yes")).toUtf8())) {
+        std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
+        return 1;
+    }
+    Clock::setManual(true);
+    Dirs::set(storage, {}, documents);
+    App::quit = [] {};
+
+    int rc = 0;
+    {
+        Main main;
+        main.resize(int(Stage::W), int(Stage::H));
+        main.show();
+        main.start();
+        run(0);
+        if (!job.tips) {
+            for (const QString& label : ScreenHlp::labels())
+                Hlp::add(label);
+        }
+        Sel::chpNum = job.chp;
+        Sel::verNum = job.ver;
+        const Scr* cur = App::thsPge();
+        if (!cur || cur->name != job.id)
+            Mov::fwd(job.id);
+        run(3000);
+        cur = App::thsPge();
+        const QString path = QDir(job.out).filePath(job.id + '_' + job.lng + QStringLiteral(".png"));
+        if (!cur || cur->name != job.id) {
+            std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
+                         cur ? qPrintable(cur->name) : "no screen");
+            rc = 1;
+        } else if (!picture(main).save(path)) {
+            std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
+            rc = 1;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    run(0);
+    Pth::app = nullptr;
+    App::i = nullptr;
+    App::quit = nullptr;
+    Dirs::set({}, {}, {});
+    Clock::setManual(false);
+    return rc;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QURANVELUN_NATIVE_PLAYER"))
+        qputenv("QURANVELUN_NATIVE_PLAYER", "0");
+    QApplication a(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quranvelun"));
+
+    QCommandLineParser cl;
+    cl.setApplicationDescription(QStringLiteral("Draws screens of the app into PNG files <out>/<id>_<lang>.png."));
+    cl.addHelpOption();
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder of the pictures."), QStringLiteral("dir"));
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("fa or en (both unless given)."), QStringLiteral("lang"));
+    const QCommandLineOption chapter(QStringLiteral("chapter"), QStringLiteral("Chosen chapter, 1 to 114 (2)."), QStringLiteral("n"));
+    const QCommandLineOption verse(QStringLiteral("verse"), QStringLiteral("Chosen verse of the chapter (255)."), QStringLiteral("n"));
+    const QCommandLineOption tips(QStringLiteral("tips"), QStringLiteral("Let the first-use tips show."));
+    cl.addOptions({out, lang, chapter, verse, tips});
+    cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
+    cl.process(a);
+
+    auto fail = [](const QString& why) {
+        std::fprintf(stderr, "render: %s\n", qPrintable(why));
+        return 2;
+    };
+    if (!cl.isSet(out))
+        return fail(QStringLiteral("--out DIR is needed"));
+    QStringList langs{QStringLiteral("fa"), QStringLiteral("en")};
+    if (cl.isSet(lang)) {
+        if (!langs.contains(cl.value(lang)))
+            return fail(QStringLiteral("--lang is fa or en"));
+        langs = {cl.value(lang)};
+    }
+    Job job;
+    job.out = cl.value(out);
+    job.tips = cl.isSet(tips);
+    bool ok = true;
+    if (cl.isSet(chapter)) {
+        job.chp = cl.value(chapter).toUInt(&ok);
+        if (!ok || job.chp < 1 || job.chp > 114)
+            return fail(QStringLiteral("--chapter is 1 to 114"));
+    }
+    if (cl.isSet(verse)) {
+        job.ver = cl.value(verse).toUInt(&ok);
+        if (!ok || job.ver < 1 || job.ver > 286)
+            return fail(QStringLiteral("--verse is a verse number"));
+    } else if (cl.isSet(chapter)) {
+        job.ver = 1;
+    }
+    QStringList ids = cl.positionalArguments();
+    for (const QString& id : ids) {
+        if (!Pge::isId(id))
+            return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, Pge::all().join(' ')));
+    }
+    if (ids.isEmpty())
+        ids = Pge::all();
+    if (!QDir().mkpath(job.out))
+        return fail(QStringLiteral("cannot make ") + job.out);
+
+    if (ids.size() == 1 && langs.size() == 1) {
+        job.lng = langs.first();
+        job.id = ids.first();
+        return renderOne(job);
+    }
+    // Several pictures: one run of this program for each.
+    int failed = 0;
+    for (const QString& l : langs) {
+        for (const QString& id : ids) {
+            QStringList args{QStringLiteral("--out"), job.out, QStringLiteral("--lang"), l,
+                             QStringLiteral("--chapter"), QString::number(job.chp),
+                             QStringLiteral("--verse"), QString::number(job.ver)};
+            if (job.tips)
+                args << QStringLiteral("--tips");
+            args << id;
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            p.start(QCoreApplication::applicationFilePath(), args);
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+                std::fprintf(stderr, "render: %s in %s failed\n", qPrintable(id), qPrintable(l));
+                ++failed;
+            }
+        }
+    }
+    return failed ? 1 : 0;
+}
