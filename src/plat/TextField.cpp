@@ -507,12 +507,24 @@ void TextField::placeLines() const
     contentHeight = 0;
     qreal baseline = 0;
     qreal prevDescent = 0;
+    const qreal baseSize = std::max(1, qRound(base.size));
+    qreal prevSize = 0;
+    std::vector<QRectF> prevInk;
+    const bool anyLarger = lhMode == LineHeight::Fixed
+        && std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return std::max(1, qRound(s.style.size)) > baseSize; });
     for (size_t k = 0; k < lines.size(); ++k) {
         Line& ln = lines[k];
         const Para& p = paras[ln.para];
         QTextLine line = p.layout->lineAt(ln.index);
         const qreal ascent = line.ascent();
         const qreal descent = line.descent();
+        const int from = p.start + line.textStart();
+        const qreal size = maxSizeIn(from, from + line.textLength());
+        // Lines next to a larger font than the base are placed by their glyphs too.
+        const bool larger = lhMode == LineHeight::Fixed && (size > baseSize || prevSize > baseSize);
+        std::vector<QRectF> ink;
+        if (anyLarger)
+            ink = inkOf(int(k));
         if (k == 0) {
             baseline = ascent;
             ln.top = 0;
@@ -520,9 +532,16 @@ void TextField::placeLines() const
             qreal step = prevDescent + ascent;
             if (lhMode == LineHeight::Fixed) {
                 step = lhValue;
+                if (larger) {
+                    step = std::max(lhValue, lhValue * size / baseSize);
+                    // Clear every glyph of the line above that shares some of the width.
+                    for (const QRectF& up : prevInk)
+                        for (const QRectF& down : ink)
+                            if (up.left() < down.right() && down.left() < up.right())
+                                step = std::max(step, up.bottom() - down.top() + 1);
+                }
             } else if (lhMode == LineHeight::Percent) {
-                const int from = p.start + line.textStart();
-                step = lhValue / 100 * maxSizeIn(from, from + line.textLength());
+                step = lhValue / 100 * size;
             }
             const qreal previous = baseline;
             baseline += step;
@@ -536,11 +555,40 @@ void TextField::placeLines() const
         ln.baseline = baseline;
         line.setPosition(QPointF(line.position().x(), baseline - ascent));
         prevDescent = descent;
+        prevSize = size;
+        prevInk = std::move(ink);
     }
     if (!lines.empty()) {
         lines.back().bottom = baseline + prevDescent;
         contentHeight = lines.back().bottom;
     }
+}
+
+std::vector<QRectF> TextField::inkOf(int lineIndex) const
+{
+    std::vector<QRectF> boxes;
+    const Line& ln = lines[lineIndex];
+    const Para& p = paras[ln.para];
+    const QTextLine line = p.layout->lineAt(ln.index);
+    const int from = line.textStart();
+    if (ln.innerEnd <= from)
+        return boxes;
+    prepareSpaces(lineIndex);
+    const qreal baseline = line.position().y() + line.ascent();
+    for (const QGlyphRun& run : line.glyphRuns(from, ln.innerEnd - from)) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        const QList<QPointF> adv = font.advancesForGlyphIndexes(glyphs);
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+            const QRectF b = font.boundingRect(glyphs[g]);
+            if (b.isEmpty())
+                continue;
+            const qreal w = g < adv.size() ? adv[g].x() : 0;
+            boxes.push_back(b.translated(pos[g].x() + justifyShift(ln, pos[g].x() + w / 2), pos[g].y() - baseline));
+        }
+    }
+    return boxes;
 }
 
 int TextField::paraOf(int index) const
@@ -796,6 +844,25 @@ QRectF TextField::lineRect(int lineIndex) const
     if (!any) // an empty line: where it starts
         left = right = line.cursorToX(from);
     return QRectF(left, ln.top, right - left, ln.bottom - ln.top).translated(contentOrigin() + QPointF(0, -base.shift));
+}
+
+QList<QGlyphRun> TextField::glyphRuns(int lineIndex) const
+{
+    ensureLayout();
+    QList<QGlyphRun> runs;
+    if (lineIndex < 0 || lineIndex >= int(lines.size()))
+        return runs;
+    prepareRuns(lineIndex);
+    const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
+    for (const Run& r : lines[lineIndex].runs) {
+        QGlyphRun run = r.glyphs;
+        QList<QPointF> pos = run.positions();
+        for (QPointF& at : pos)
+            at += origin + QPointF(0, r.dy);
+        run.setPositions(pos);
+        runs << run;
+    }
+    return runs;
 }
 
 // ---- selection

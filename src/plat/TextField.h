@@ -29,8 +29,10 @@ class QTextLayout;
 // Lines: the first baseline lies one line ascent below the top margin; every later baseline
 // lies one line height below the one before it. Line heights are the font's own (the line's
 // descent above plus this line's ascent), a fixed number of units, or a percent of the largest
-// font size on the line. A baseline shift moves glyphs up (positive) or down without moving
-// lines.
+// font size on the line. A fixed height belongs to the base size: next to a line holding a
+// larger font it grows with that font, keeping its ratio to the base size, and further where
+// needed so that the glyphs of the two lines do not overlap (tall marks). A baseline shift
+// moves glyphs up (positive) or down without moving lines.
 //
 // Justification widens the spaces of every line but a paragraph's last (never the gaps
 // between letters, which would tear joined Arabic and Persian words apart); the last line, and
@@ -159,6 +161,10 @@ public:
     // The line's box: its text's horizontal extent over its share of the field's height; a
     // null rect for a line that does not exist.
     QRectF lineRect(int line) const;
+    // The line's glyphs as drawn, positioned in item coordinates (a glyph's outline from its
+    // run's raw font, moved to its position, is its ink); empty for a line without glyphs or one
+    // that does not exist.
+    QList<QGlyphRun> glyphRuns(int line) const;
 
     // Selection. Without a selection start and end are -1.
     void setSelectable(bool on);
@@ -251,6 +257,9 @@ private:
     void prepareSpaces(int line) const;
     qreal justifyShift(const Line& line, qreal x) const;
     void prepareRuns(int line) const;
+    // The boxes of a line's glyphs as laid out, x as shown, y from the line's own baseline
+    // (a range's own baseline shift left out).
+    std::vector<QRectF> inkOf(int line) const;
     QPointF contentOrigin() const;
     qreal boxLeft() const;
 

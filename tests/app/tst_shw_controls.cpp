@@ -5,6 +5,7 @@
 #include "ast/Hlp.h"
 #include "app/Mov.h"
 #include "ast/Pth.h"
+#include "ast/Qrn.h"
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
@@ -16,6 +17,7 @@
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/ftr/Ftr.h"
 #include "app/shw/hdr/Hdr.h"
+#include "plat/TextField.h"
 #include <QtTest>
 
 namespace {
@@ -186,6 +188,60 @@ private slots:
         openAt(1, 2);
         TestApp::run(10000);
         QCOMPARE(reader()->hdr->ttl->pulses(), 0);
+    }
+
+    // Every title stands on one line inside its pill, in both languages: each chapter with its
+    // largest verse number. One that fits at the full size keeps it, and a smaller one keeps
+    // the middle of its line where the full size has it.
+    void titleFitsItsPill_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<QString>("fits");   // a title at the full size
+        QTest::newRow("fa") << "fa" << QString::fromUtf8("فاتحه:7");
+        QTest::newRow("en") << "en" << "Al-Fatiha:7";
+    }
+    void titleFitsItsPill()
+    {
+        QFETCH(QString, lng);
+        QFETCH(QString, fits);
+        TestApp app(lng);
+        openAt(1, 7);
+        shw::Ttl* t = reader()->hdr->ttl;
+        TextField* f = t->tlfText;
+        const qreal full = lng == "fa" ? 55 : 40;
+        QCOMPARE(f->text(), fits);
+        QCOMPARE(f->fontSize(), full);
+        QCOMPARE(f->y(), -34.0);
+        auto inkOf = [&] {
+            QRectF ink;
+            for (const QGlyphRun& run : f->glyphRuns(0)) {
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> pos = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
+                    ink |= run.rawFont().boundingRect(glyphs[g]).translated(pos[g]);
+            }
+            return t->mapRectFromItem(f, ink);
+        };
+        // The pill's inner frame is 250 wide with round ends; the label keeps off them.
+        const qreal room = 120;
+        QList<qreal> fullMiddles, smallMiddles;
+        for (unsigned c = 1; c <= 114; ++c) {
+            Sel::chpNum = c;
+            Sel::verNum = Qrn::ttlVer(c);
+            reader()->hdr->update();
+            const QString where = f->text();
+            QCOMPARE(where, Qrn::title(c, Sel::verNum));
+            QCOMPARE(f->lineCount(), 1);
+            const QRectF ink = inkOf();
+            QVERIFY2(ink.left() >= -room && ink.right() <= room, qPrintable(QString("%1: %2,%3 %4x%5").arg(where).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+            QVERIFY2(f->fontSize() <= full && f->fontSize() >= full * 0.6, qPrintable(where));
+            (f->fontSize() < full ? smallMiddles : fullMiddles) << ink.center().y();
+        }
+        // Smaller labels stand where the full-size ones do.
+        QVERIFY(!smallMiddles.isEmpty() && !fullMiddles.isEmpty());
+        const auto [lo, hi] = std::minmax_element(fullMiddles.begin(), fullMiddles.end());
+        for (qreal m : smallMiddles)
+            QVERIFY2(m >= *lo - 1 && m <= *hi + 1, qPrintable(QString("%1 outside %2..%3").arg(m).arg(*lo).arg(*hi)));
     }
 
     void favouriteMark()

@@ -28,7 +28,8 @@ const QChar ALEF(0x0670);
 
 // Chapter 2 as test files: entries with footnote marks, insertions, equivalents, a rule,
 // footnotes, references in () and [], en-dash ranges and the introduction link; faulty ones
-// (a bracket left open, a short rule, "(" without ")"); the file ends after verse 5.
+// (a bracket closed only in the notes, one never closed, a short rule, "(" without ")"); the
+// file ends after verse 5.
 QString faEntry(int v)
 {
     switch (v) {
@@ -42,7 +43,7 @@ QString faEntry(int v)
     case 3:
         return QString::fromUtf8("ترجمه [باز بی بستن 4 ادامه\n______________\n1- یادداشت ] پایان");
     case 4:
-        return QString::fromUtf8("ترجمه 7\n_____________\nیادداشت");
+        return QString::fromUtf8("ترجمه [باز 7\n_____________\nیادداشت");
     case 5:
         return QString::fromUtf8("ترجمه 6\n___");
     }
@@ -89,6 +90,22 @@ void openAt(unsigned c, unsigned v)
 }
 
 QString arabic(unsigned c, unsigned v) { return Dta::qrnFul.value(Qrn::getVerID(c, v)); }
+
+// The boxes of a line's glyph outlines, as the field draws them.
+QList<QRectF> glyphBoxes(const TextField* f, int line)
+{
+    QList<QRectF> boxes;
+    for (const QGlyphRun& run : f->glyphRuns(line)) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+            const QRectF b = run.rawFont().boundingRect(glyphs[g]);
+            if (!b.isEmpty())
+                boxes << b.translated(pos[g]);
+        }
+    }
+    return boxes;
+}
 }
 
 class TstShwText : public QObject {
@@ -147,11 +164,17 @@ private slots:
         row("no rule: reference in []") << "fa" << "fa" << 2u << "2:10" << 0 << link << 40.0 << zar;
         row("no rule: reference in ()") << "fa" << "fa" << 2u << "2:11" << 0 << link << 40.0 << zar;
         row("no rule: reference before index 14") << "fa" << "fa" << 2u << "2:12" << 0 << base << 50.0 << zar;
-        // A bracket left open runs to the end of the translation and no further.
-        row("open [: translation after it") << "fa" << "fa" << 3u << u("بستن") << 0 << ins << 40.0 << zar;
-        row("open [: a digit in it is a mark") << "fa" << "fa" << 3u << " 4 " << 1 << mark << 32.5 << zar;
-        row("open [: not the rule") << "fa" << "fa" << 3u << "______________" << 0 << base << 50.0 << zar;
-        row("open [: a ] in the notes") << "fa" << "fa" << 3u << u("] پایان") << 0 << fn << 40.0 << zar;
+        // A bracket closed only in the notes runs to that "]", the rule and notes on the way
+        // included; one never closed runs to the end of the translation and no further.
+        row("[ closed in the notes: translation after it") << "fa" << "fa" << 3u << u("بستن") << 0 << ins << 40.0 << zar;
+        row("[ closed in the notes: a digit in it is a mark") << "fa" << "fa" << 3u << " 4 " << 1 << mark << 32.5 << zar;
+        row("[ closed in the notes: the rule") << "fa" << "fa" << 3u << "______________" << 0 << ins << 40.0 << zar;
+        row("[ closed in the notes: a note before the ]") << "fa" << "fa" << 3u << u("1- یادداشت") << 3 << ins << 40.0 << zar;
+        row("[ closed in the notes: the ]") << "fa" << "fa" << 3u << u("] پایان") << 0 << ins << 40.0 << zar;
+        row("[ closed in the notes: after the ]") << "fa" << "fa" << 3u << u("پایان") << 0 << fn << 40.0 << zar;
+        row("[ never closed: translation after it") << "fa" << "fa" << 4u << u("باز") << 0 << ins << 40.0 << zar;
+        row("[ never closed: a digit in it is a mark") << "fa" << "fa" << 4u << " 7" << 1 << mark << 32.5 << zar;
+        row("[ never closed: not the rule") << "fa" << "fa" << 4u << "_____________" << 0 << base << 50.0 << zar;
         // Rules of other lengths, and one that ends the entry.
         row("13 underscores: first note character") << "fa" << "fa" << 4u << u("یادداشت") << 0 << base << 50.0 << zar;
         row("13 underscores: second note character") << "fa" << "fa" << 4u << u("یادداشت") << 1 << fn << 40.0 << zar;
@@ -285,6 +308,52 @@ private slots:
         QCOMPARE(f->endIndent(), 15.0);
         QCOMPARE(f->innerMargins(), QMarginsF(2, 2, 2, 2));
         QCOMPARE(f->baselineShift(), 0.0);
+    }
+
+    // "arfa" with real verses at every size step: no glyph of a line overlaps one of the next
+    // line that has glyphs, the tall pause marks above the Arabic and the marks below it
+    // included; the Persian part keeps its line height.
+    void arfaLinesClearEachOther_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"S1", "S2", "S3", "S4", "S5"})
+            QTest::newRow(step) << QString(step);
+    }
+    void arfaLinesClearEachOther()
+    {
+        QFETCH(QString, step);
+        TestApp app;
+        Stn::shwLng = "arfa";
+        Stn::fntSiz = step;
+        Stn::fntSizDgt = Stn::sizeOf(step);
+        const QList<QPair<unsigned, unsigned>> verses{{2, 13}, {2, 61}, {2, 74}, {2, 111}, {2, 233},
+                                                      {2, 282}, {6, 143}, {6, 161}, {28, 27}};
+        for (const auto& [c, v] : verses) {
+            openAt(c, v);
+            const TextField* f = field();
+            QList<QList<QRectF>> lines;
+            for (int k = 0; k < f->lineCount(); ++k)
+                lines << glyphBoxes(f, k);
+            QVERIFY(lines.size() > 4);
+            for (int k = 0; k < lines.size(); ++k) {
+                int next = k + 1;
+                while (next < lines.size() && lines[next].isEmpty())
+                    ++next;
+                if (lines[k].isEmpty() || next >= lines.size())
+                    continue;
+                for (const QRectF& a : lines[k])
+                    for (const QRectF& b : lines[next])
+                        QVERIFY2(!a.intersects(b), qPrintable(QString("%1:%2 lines %3 and %4: %5,%6 %7x%8 and %9,%10 %11x%12")
+                                                                  .arg(c).arg(v).arg(k).arg(next)
+                                                                  .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                                                  .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+            }
+            // The translation's lines stand the base line height apart.
+            const int at = text()->NewNewIdx + 2;
+            const int first = f->lineIndexOfChar(at);
+            QVERIFY(first > 0 && first + 1 < f->lineCount());
+            QCOMPARE(f->lineRect(first + 1).top() - f->lineRect(first).top(), f->lineHeight());
+        }
     }
 
     void openingFormula_data()

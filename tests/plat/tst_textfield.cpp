@@ -428,6 +428,32 @@ private slots:
         QCOMPARE(f.charBoundaries(9).top() - f.charBoundaries(6).top(), 30.0);
     }
 
+    // A fixed line height belongs to the base size: the step down to a line holding a larger
+    // font, and from it, keeps the ratio to that font; smaller fonts keep the height as set.
+    // glyphRuns() gives each line's glyphs where they are drawn, on its baseline.
+    void aFixedLineHeightGrowsWithALargerFont()
+    {
+        TextField f;
+        f.setWidth(400);
+        style(f, Fnt::FRANKLIN, 20, Qt::LeftToRight, TextField::Align::Left);
+        f.setLineHeight(30);
+        f.setText(QStringLiteral("aa\nbb\ncc\ndd\nee"));
+        f.setFormat(3, 4, {{}, 40.0, {}, {}, {}});
+        f.setFormat(9, 11, {{}, 10.0, {}, {}, {}});
+        QList<qreal> baselines;
+        for (int k = 0; k < f.lineCount(); ++k) {
+            const QList<QGlyphRun> runs = f.glyphRuns(k);
+            QVERIFY(!runs.isEmpty() && !runs.first().positions().isEmpty());
+            baselines << runs.first().positions().first().y();
+        }
+        QCOMPARE(baselines.size(), 5);
+        QCOMPARE(baselines[1] - baselines[0], 60.0);
+        QCOMPARE(baselines[2] - baselines[1], 30.0);
+        QCOMPARE(baselines[3] - baselines[2], 30.0);
+        QCOMPARE(baselines[4] - baselines[3], 30.0);
+        QVERIFY(f.glyphRuns(5).isEmpty());
+    }
+
     void baselineShiftMovesGlyphsNotLines()
     {
         TextField f;

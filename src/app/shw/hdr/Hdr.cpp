@@ -23,11 +23,28 @@
 #include "app/shw/ftr/Ftr.h"
 #include "app/shw/infMnu/InfMnu.h"
 #include "app/shw/pgeMnu/PgeMnu.h"
+#include <QGlyphRun>
+#include <QRawFont>
+#include <algorithm>
 
 namespace shw {
 
 namespace {
 Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
+constexpr qreal TOP = -34; // the label's top in the title
+
+// The vertical middle of a one-line field's glyphs, in the field's coordinates.
+qreal inkMiddle(const TextField* f)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : f->glyphRuns(0)) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
+            ink |= run.rawFont().boundingRect(glyphs[g]).translated(pos[g]);
+    }
+    return ink.center().y();
+}
 }
 
 // ---- the title
@@ -38,7 +55,8 @@ Ttl::Ttl(QGraphicsItem* parent) : Btn(parent), pulse(new Timer(this))
     bg->setArt(QStringLiteral("shw_ttl"));
     tlfText = new TextField(this);
     tlfText->setWidth(260);
-    tlfText->setPos(-130, -34);
+    tlfText->setWordWrap(false);
+    tlfText->setPos(-130, TOP);
     setBox(QRectF(-135, -40, 270, 80));
     connect(pulse, &Timer::timeout, this, [this] {
         if (made >= 2) {
@@ -61,15 +79,38 @@ void Ttl::init()
 {
     Btn::init();
     tlfText->setOpacity(0);
-    const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(tlfText, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 55 : 40, fa ? 18 : -3, Col::Zersh_M, Aln::C);
-    tlfText->setText(Hdr::title());
+    setLabel();
     Tween::play(Tween::to(tlfText, "opacity", 1.0, 500, QEasingCurve::OutBack), tlfText);
+}
+
+void Ttl::setLabel()
+{
+    const bool fa = Stn::lng == Lng::FA;
+    const QString family = fa ? Fnt::TITR : Fnt::FRANKLIN;
+    const unsigned size = fa ? 55 : 40;
+    const int shift = fa ? 18 : -3;
+    tlfText->setText(Hdr::title());
+    Fnt::setFont(tlfText, family, size, shift, Col::Zersh_M, Aln::C);
+    tlfText->setY(TOP);
+    const qreal wide = tlfText->textWidth();
+    if (wide <= ROOM)
+        return;
+    // Smaller, with the middle of its glyphs kept where the full size has it, so that the label
+    // stays centred in the pill.
+    const qreal middle = inkMiddle(tlfText);
+    unsigned s = std::max(1u, unsigned(size * ROOM / wide));
+    while (true) {
+        Fnt::setFont(tlfText, family, s, shift, Col::Zersh_M, Aln::C);
+        if (s == 1 || tlfText->textWidth() <= ROOM)
+            break;
+        --s;
+    }
+    tlfText->setY(TOP + middle - inkMiddle(tlfText));
 }
 
 void Ttl::update(bool)
 {
-    tlfText->setText(Hdr::title());
+    setLabel();
     if (Shw* s = reader())
         if (s->infMnu->isVisible())
             s->infMnu->update();

@@ -391,11 +391,11 @@ void TextMc::setColor()
             tlfText->setFormat(u + RULE + 1, len, fmt(FOOT_FA, 0.8 * d));
     }
 
-    // Insertions and equivalents of the translation. A bracket left open, or closed only in
-    // the footnotes, runs to the end of the translation.
+    // Insertions and equivalents of the translation: from the "[" to the first "]" after it,
+    // even one in the footnotes. A bracket never closed runs to the end of the translation.
     for (qsizetype i = t.indexOf(QLatin1Char('[')); i >= 0 && i < u; i = t.indexOf(QLatin1Char('['), i + 1)) {
         const qsizetype close = t.indexOf(QLatin1Char(']'), i + 1);
-        const int end = close >= 0 && close < u ? int(close) + 1 : u;
+        const int end = close >= 0 ? int(close) + 1 : u;
         if (en) {
             tlfText->setFormat(int(i), end, fmt(INSERT, 0.66 * d, Fnt::FRANKLIN));
         } else {
