@@ -46,6 +46,8 @@ private slots:
     {
         // Unless a test serves news, the fetch finds none.
         srv->remove("/news/NwsZB73.txt");
+        // A fetch the test before started may still be on its way: let it land before counting.
+        QTest::qWait(100);
         srv->clearRequests();
         Cfg::setSite(srv->base());
     }
