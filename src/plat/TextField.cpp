@@ -865,6 +865,22 @@ QList<QGlyphRun> TextField::glyphRuns(int lineIndex) const
     return runs;
 }
 
+QList<QRectF> TextField::glyphBoxes(int lineIndex) const
+{
+    QList<QRectF> boxes;
+    for (const QGlyphRun& run : glyphRuns(lineIndex)) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+            const QRectF b = font.boundingRect(glyphs[g]);
+            if (!b.isEmpty())
+                boxes << b.translated(pos[g]);
+        }
+    }
+    return boxes;
+}
+
 // ---- selection
 
 void TextField::setSelectable(bool on)

@@ -165,6 +165,9 @@ public:
     // run's raw font, moved to its position, is its ink); empty for a line without glyphs or one
     // that does not exist.
     QList<QGlyphRun> glyphRuns(int line) const;
+    // The ink boxes of the line's glyphs as drawn, in item coordinates (glyphs without ink, such
+    // as spaces, left out).
+    QList<QRectF> glyphBoxes(int line) const;
 
     // Selection. Without a selection start and end are -1.
     void setSelectable(bool on);

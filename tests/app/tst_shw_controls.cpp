@@ -214,12 +214,8 @@ private slots:
         QCOMPARE(f->y(), -34.0);
         auto inkOf = [&] {
             QRectF ink;
-            for (const QGlyphRun& run : f->glyphRuns(0)) {
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> pos = run.positions();
-                for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
-                    ink |= run.rawFont().boundingRect(glyphs[g]).translated(pos[g]);
-            }
+            for (const QRectF& b : f->glyphBoxes(0))
+                ink |= b;
             return t->mapRectFromItem(f, ink);
         };
         // The pill's inner frame is 250 wide with round ends; the label keeps off them.

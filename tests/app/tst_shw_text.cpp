@@ -91,21 +91,6 @@ void openAt(unsigned c, unsigned v)
 
 QString arabic(unsigned c, unsigned v) { return Dta::qrnFul.value(Qrn::getVerID(c, v)); }
 
-// The boxes of a line's glyph outlines, as the field draws them.
-QList<QRectF> glyphBoxes(const TextField* f, int line)
-{
-    QList<QRectF> boxes;
-    for (const QGlyphRun& run : f->glyphRuns(line)) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> pos = run.positions();
-        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
-            const QRectF b = run.rawFont().boundingRect(glyphs[g]);
-            if (!b.isEmpty())
-                boxes << b.translated(pos[g]);
-        }
-    }
-    return boxes;
-}
 }
 
 class TstShwText : public QObject {
@@ -333,7 +318,7 @@ private slots:
             const TextField* f = field();
             QList<QList<QRectF>> lines;
             for (int k = 0; k < f->lineCount(); ++k)
-                lines << glyphBoxes(f, k);
+                lines << f->glyphBoxes(k);
             QVERIFY(lines.size() > 4);
             for (int k = 0; k < lines.size(); ++k) {
                 int next = k + 1;

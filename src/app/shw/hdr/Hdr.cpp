@@ -23,7 +23,6 @@
 #include "app/shw/ftr/Ftr.h"
 #include "app/shw/infMnu/InfMnu.h"
 #include "app/shw/pgeMnu/PgeMnu.h"
-#include <QGlyphRun>
 #include <QRawFont>
 #include <algorithm>
 
@@ -37,12 +36,8 @@ constexpr qreal TOP = -34; // the label's top in the title
 qreal inkMiddle(const TextField* f)
 {
     QRectF ink;
-    for (const QGlyphRun& run : f->glyphRuns(0)) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> pos = run.positions();
-        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
-            ink |= run.rawFont().boundingRect(glyphs[g]).translated(pos[g]);
-    }
+    for (const QRectF& b : f->glyphBoxes(0))
+        ink |= b;
     return ink.center().y();
 }
 }
