@@ -40,6 +40,14 @@ void Btn::doBtn()
             act();
         return;
     }
+    if (style == Press::Once) {
+        deactivate();
+        Fx::press(this, [this] {
+            if (onCurrentScreen(this))
+                act();
+        });
+        return;
+    }
     if (pressing)
         return;
     pressing = true;

@@ -14,6 +14,7 @@ public:
         Standard, // scale to 0.8 and back; acts when the press ends
         Home,     // home's deeper press (0.7, then 0.8); acts at its end only on the current screen
         AtTouch,  // acts at the touch-down itself, with no press
+        Once,     // no longer listens from the touch on; acts when the press ends, on the current screen
     };
 
     explicit Btn(QGraphicsItem* parent = nullptr);

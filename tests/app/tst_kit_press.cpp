@@ -96,6 +96,30 @@ private slots:
         delete home.b;
         delete standard.b;
     }
+
+    // The once press stops listening at the touch, so a second touch is not heard, acts at the
+    // end of its press on the current screen only, and stays deaf until it is activated again.
+    void oncePressHearsOneTouch()
+    {
+        TestApp app;
+        Counted c(Btn::Press::Once);
+        touch(c.b);
+        QVERIFY(!c.b->isActive());
+        TestApp::run(125);
+        QCOMPARE(c.b->scaleX(), 0.8);
+        touch(c.b);
+        TestApp::run(125);
+        QCOMPARE(c.acts, 1);
+        touch(c.b);
+        TestApp::run(250);
+        QCOMPARE(c.acts, 1);
+        c.b->activate();
+        c.b->doBtn();
+        c.b->setParentItem(nullptr); // its screen left during the press
+        TestApp::run(250);
+        QCOMPARE(c.acts, 1);
+        delete c.b;
+    }
 };
 
 QTEST_MAIN(TstKitPress)

@@ -1,5 +1,4 @@
 #include "app/sel1/bdy/BSrt.h"
-#include "app/kit/Cur.h"
 #include "app/sel1/Sel1.h"
 #include "app/sel1/Srt.h"
 #include "app/sel1/ftr/Ftr.h"
@@ -8,7 +7,6 @@
 #include "app/sel1/bdy/ChpLst.h"
 #include "ast/Col.h"
 #include "ast/Fnt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
@@ -22,6 +20,8 @@ constexpr qreal NUM_W = 230, NME_W = 310, H = 62;
 
 BSrt::BSrt(bool number, QGraphicsItem* parent) : Btn(parent), byNumber(number)
 {
+    // No second press until this one is done.
+    setPress(Press::Once);
     const qreal w = byNumber ? NUM_W : NME_W;
     setBox(QRectF(-w / 2, -H / 2, w, H));
     setArt(byNumber ? QStringLiteral("sel1_srtNum") : QStringLiteral("sel1_srtNme"));
@@ -92,17 +92,7 @@ void BSrt::update(bool)
     arwMc->gotoAndStop(sfx == ascending() ? QStringLiteral("AZ") : QStringLiteral("ZA"));
 }
 
-void BSrt::touched(QPointF)
-{
-    // No second press until this one is done.
-    deactivate();
-    Fx::press(this, [this] {
-        if (onCurrentScreen(this))
-            pressed();
-    });
-}
-
-void BSrt::pressed()
+void BSrt::act()
 {
     // The next order follows from the look this toggle shows.
     const bool showsAscendingActive = txtMc->currentLabel().endsWith(ascending()) && !bgHl->isVisible();

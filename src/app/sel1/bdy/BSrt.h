@@ -21,10 +21,9 @@ public:
     BSrt* other = nullptr;
 
 protected:
-    void touched(QPointF scenePos) override;
+    void act() override;
 
 private:
-    void pressed();
     QString ascending() const;
     const bool byNumber;
 };

@@ -1,5 +1,4 @@
 #include "app/sel1/ftr/Ftr.h"
-#include "app/kit/Cur.h"
 #include "app/kit/Pop.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
@@ -7,7 +6,6 @@
 #include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fnt.h"
-#include "ast/Fx.h"
 #include "ast/Lng.h"
 #include "app/Mov.h"
 #include "ast/Pge.h"
@@ -104,7 +102,11 @@ void BPge::act()
     Mov::fwd(Pge::P_PgeNum);
 }
 
-BKey::BKey(QGraphicsItem* parent) : BTxt(QStringLiteral("آیه کلیدی"), QStringLiteral("Key Verse"), parent) {}
+BKey::BKey(QGraphicsItem* parent) : BTxt(QStringLiteral("آیه کلیدی"), QStringLiteral("Key Verse"), parent)
+{
+    // One press draws once: later touches are not heard.
+    setPress(Press::Once);
+}
 
 QPair<unsigned, unsigned> BKey::draw()
 {
@@ -121,16 +123,6 @@ QPair<unsigned, unsigned> BKey::draw()
         return {1, 1};
     const int i = Str::random(0, int(verses.size()) - 1).toInt();
     return verses.value(std::clamp(i, 0, int(verses.size()) - 1));
-}
-
-void BKey::touched(QPointF)
-{
-    // One press draws once: later touches are not heard.
-    deactivate();
-    Fx::press(this, [this] {
-        if (onCurrentScreen(this))
-            act();
-    });
 }
 
 void BKey::act()

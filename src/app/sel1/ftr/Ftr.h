@@ -86,7 +86,6 @@ public:
     static QPair<unsigned, unsigned> draw();
 
 protected:
-    void touched(QPointF scenePos) override;
     void act() override;
 };
 
