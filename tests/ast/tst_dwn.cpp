@@ -347,6 +347,32 @@ private slots:
             QCOMPARE(storeFiles(), before);
         }
     }
+    // A file already at the target (a short one, or an outdated one that could not be deleted)
+    // stays as it was when the download fails, and gives way only to a whole new file.
+    void earlierFileReplacedOnlyWhole()
+    {
+        Stn::shwTyp = "Qry";
+        const QString target = Fil::audioRoot() + "qry/3/002007.mp3";
+        QVERIFY(FileIo::writeWhole(target, bytes(800, 'e')));
+        pri->put(QRY_2_7, bytes(3000, 'n'));
+        pri->setFault(QRY_2_7, cut(2000));
+        Dwn::download(2, 7);
+        QVERIFY(waitEnd());
+        QCOMPARE(seen.last().payload, Dwn::DWN_ERROR);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes(800, 'e'));
+        f.close();
+        QCOMPARE(storeFiles(), QStringList({"qry/3/002007.mp3"}));
+        seen.clear();
+        pri->clearFaults();
+        Dwn::download(2, 7);
+        QVERIFY(waitEnd());
+        QCOMPARE(seen.last().payload, Dwn::DWN_SAVED);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes(3000, 'n'));
+        QCOMPARE(storeFiles(), QStringList({"qry/3/002007.mp3"}));
+    }
     // The first commentary failure moves commentary, summary and English to the fallback host
     // for the rest of the run: the retry there succeeds; later downloads go there at once and,
     // failing there, are not tried again.
