@@ -38,8 +38,9 @@ public:
     static void reset();
 
     // Asks for the file of a verse, of the kind in use (Stn::shwTyp). Returns at once: sends
-    // "dwn_Load", then reports by events. A request with no valid address or no place in the
-    // audio store fails at once, without a request and without a retry.
+    // "dwn_Load", then reports by events. A request with no http or https address or no place
+    // in the audio store fails without a request and without a retry ("dwn_Error" from the
+    // event loop).
     static void download(unsigned chapter, unsigned verse);
     // Ends the transfer silently: nothing of it is reported or written afterwards.
     static void close();
