@@ -16,6 +16,7 @@
 #include "ast/UsrFil.h"
 #include "plat/Stage.h"
 #include "app/_loading/Loading.h"
+#include "app/_toast/Toast.h"
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -48,6 +49,10 @@ App::App()
     Pth::nwsChanged = [] {
         if (Scr* cur = thsPge())
             cur->updateNews();
+    };
+    Pth::toast = [](const QString& text, double hold) {
+        if (Scr* cur = thsPge())
+            (new Toast())->show(cur, text, hold);
     };
     setBox(QRectF(0, 0, Stage::W, Stage::H));
     lay = new Clip(this);

@@ -9,4 +9,5 @@ void Pth::reset()
     curId = nullptr;
     showHlp = nullptr;
     nwsChanged = nullptr;
+    toast = nullptr;
 }

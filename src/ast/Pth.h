@@ -5,7 +5,7 @@
 class QGraphicsObject;
 
 // The global roots: the app root, the night mask, the update-data folder, and what the holders
-// may know of the screens. The screen system lives above the holders, so it lends them three
+// may know of the screens. The screen system lives above the holders, so it lends them four
 // calls when the app root is made; until then the screen id is empty and the calls do nothing.
 class Pth {
 public:
@@ -20,6 +20,9 @@ public:
     static inline std::function<void()> showHlp;
     // Tells a home screen on show that the news badge may have changed.
     static inline std::function<void()> nwsChanged;
+    // Puts up the app-wide timed message on the screen on show; it stays hold seconds after
+    // its fade-in.
+    static inline std::function<void(const QString& text, double hold)> toast;
 
     // Every field back to its start value (tests): no roots, no calls lent.
     static void reset();

@@ -7,7 +7,9 @@
 #include "ast/Stn.h"
 #include "ast/Str.h"
 #include "ast/Tmp.h"
+#include "plat/Log.h"
 #include <QFileInfo>
+#include <QUrl>
 
 bool Url::server1Failed = false;
 
@@ -66,9 +68,15 @@ QString Url::getBseUrl(const QString& kind, unsigned chp)
         return server1Failed ? MP3_TAF_2() : MP3_TAF_1();
     if (kind == Snd::TYPE_QRY) {
         const QString n = QString::number(Stn::qryNum);
-        for (const Xml& q : Dta::qryDta.children(QStringLiteral("qry")))
-            if (q.attr(QStringLiteral("num")) == n)
-                return q.child(QStringLiteral("path")).text();
+        for (const Xml& q : Dta::qryDta.children(QStringLiteral("qry"))) {
+            if (q.attr(QStringLiteral("num")) != n)
+                continue;
+            const QString base = q.child(QStringLiteral("path")).text();
+            if (webAddress(base))
+                return base;
+            qCWarning(lcData).noquote() << QStringLiteral("reciter %1: not a web address: ").arg(n) + base;
+            return {};
+        }
         return {};
     }
     return {};
@@ -77,7 +85,15 @@ QString Url::getBseUrl(const QString& kind, unsigned chp)
 QString Url::getDwnUrl(const QString& kind, unsigned chp, unsigned ver)
 {
     const QString path = getOnlineMp3Path(kind, chp, ver);
-    if (path.isEmpty())
+    const QString base = getBseUrl(kind, chp);
+    if (path.isEmpty() || base.isEmpty())
         return {};
-    return getBseUrl(kind, chp) + path + '?' + Str::random(101, 999);
+    return base + path + '?' + Str::random(101, 999);
+}
+
+bool Url::webAddress(const QString& base)
+{
+    const QUrl u(base, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !u.host().isEmpty();
 }

@@ -23,8 +23,14 @@ public:
     static QString getOfflineMp3Path(const QString& kind, unsigned chp, unsigned ver);
     static QString getOnlineMp3Path(const QString& kind, unsigned chp, unsigned ver);
     static QString getOfflineQryFolder(const QString& name);
+    // The base of a kind; a reciter entry that is not an http or https address with a host,
+    // or a reciter with no entry, gives none.
     static QString getBseUrl(const QString& kind, unsigned chp = 1);
+    // Base, download path, "?" and a number from 101 to 999 drawn anew; none when the kind has
+    // no path or no base.
     static QString getDwnUrl(const QString& kind, unsigned chp, unsigned ver);
+    // An absolute http or https address with a host.
+    static bool webAddress(const QString& base);
 
     // The English reading stands for the summary: English interface, chapter translated.
     static bool englishReading(unsigned chp);

@@ -272,6 +272,8 @@ private slots:
         QVERIFY(n >= 101 && n <= 999);
         Stn::qryNum = 5;
         QCOMPARE(Url::getBseUrl("Qry", 2), QString());
+        QCOMPARE(Url::getDwnUrl("Qry", 2, 7), QString()); // no address relative to anything
+        QCOMPARE(Url::getDwnUrl("Ssn", 2, 7), QString());
     }
 };
 

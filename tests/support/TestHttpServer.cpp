@@ -76,8 +76,10 @@ void TestHttpServer::answer(QTcpSocket* s, const QString& target)
     if (f.truncate)
         body = body.left(body.size() / 2);
     const qsizetype stated = body.size() + f.extraLength;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/octet-stream\r\n"
-                      "Content-Length: " + QByteArray::number(stated) + "\r\nConnection: close\r\n\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/octet-stream\r\n";
+    if (!f.noLength)
+        head += "Content-Length: " + QByteArray::number(stated) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     s->write(head);
     if (f.dropAfter >= 0) {
         s->write(body.left(f.dropAfter));

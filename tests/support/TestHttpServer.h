@@ -19,6 +19,7 @@ public:
         int dropAfter = -1;     // send the full Content-Length, then only this many bytes and drop
         int slowMs = 0;         // send the body in small pieces this far apart
         int extraLength = 0;    // state a Content-Length this much larger, send the body, close
+        bool noLength = false;  // state no Content-Length: the body ends when the connection does
     };
 
     explicit TestHttpServer(QObject* parent = nullptr);
