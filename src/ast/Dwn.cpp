@@ -127,6 +127,9 @@ void start(unsigned chapter, unsigned verse, const QString& kind)
     h.progress = [g](qint64 arrived, qint64 total) {
         if (g != gen)
             return;
+        // An error page is no part of a verse: its bytes show no progress.
+        if (const int status = req ? req->status() : 0; status != 0 && (status < 200 || status > 299))
+            return;
         if (arrived > Dwn::MAX_BODY || total > Dwn::MAX_BODY) {
             qCWarning(lcFile) << "verse download: body too large" << arrived << total;
             onError(Failure::Host);

@@ -335,6 +335,8 @@ private slots:
             QCOMPARE(countOf(Dwn::DWN_LOAD), retry ? 2 : 1);
             QCOMPARE(countOf(Dwn::DWN_ERROR), 1);
             QCOMPARE(countOf(Dwn::DWN_SAVED), 0);
+            if (fault.status >= 300)
+                QCOMPARE(countOf(Dwn::DWN_PROGRESS), 0);
             QCOMPARE(seen.last().payload, Dwn::DWN_ERROR);
             QVERIFY(!seen.last().inProgress);
             QCOMPARE(seen.last().ver, 7u);
