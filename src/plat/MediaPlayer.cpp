@@ -29,19 +29,26 @@ void MediaPlayer::load(const QUrl& url)
     connect(mp, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         const quint64 g = loadGen;
         const QString msg = text.isEmpty() ? QStringLiteral("playback error") : text;
-        QMetaObject::invokeMethod(this, [this, g, msg] {
-            if (g == loadGen && mp)
-                emit error(msg);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, g, msg] { fail(g, msg); }, Qt::QueuedConnection);
     });
     mp->setSource(url);
     // A file whose length the backend cannot read (an MP3 shorter than about a second, with no
     // header that gives it) would never pre-roll: that is an error, not a silent wait.
     const quint64 g = loadGen;
     QTimer::singleShot(PREROLL_LIMIT_MS, this, [this, g] {
-        if (g == loadGen && mp && !prerolled)
-            emit error(QStringLiteral("the length of the file cannot be read"));
+        if (!prerolled)
+            fail(g, QStringLiteral("the length of the file cannot be read"));
     });
+}
+
+void MediaPlayer::fail(quint64 forLoad, const QString& message)
+{
+    // One error per load: the backend may report more than one, and the pre-roll limit may
+    // fall due after them.
+    if (forLoad != loadGen || !mp || failed)
+        return;
+    failed = true;
+    emit error(message);
 }
 
 void MediaPlayer::release()
@@ -50,6 +57,7 @@ void MediaPlayer::release()
     ++runGen;
     prerolled = false;
     readyPosted = false;
+    failed = false;
     want = Want::Paused;
     pendingSeek = -1;
     appliedRate = 1.0;

@@ -53,11 +53,13 @@ private:
     void becomeReady(quint64 forLoad);
     void applyRate();
     void post(void (MediaPlayer::*sig)(), bool ofRun);
+    void fail(quint64 forLoad, const QString& message);
 
     QMediaPlayer* mp = nullptr;
     QAudioOutput* out = nullptr;
     bool prerolled = false;
     bool readyPosted = false;
+    bool failed = false;
     Want want = Want::Paused;
     qint64 pendingSeek = -1;
     double wantRate = 1.0;

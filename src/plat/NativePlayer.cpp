@@ -112,7 +112,7 @@ bool NativePlayer::seek(double seconds)
                                           : qint64(std::llround(std::clamp(seconds, -1e9, 1e9) * 1000.0));
     eng->seek(ms);
     if (Mpris* m = Mpris::instance())
-        m->seeked(std::clamp(seconds, 0.0, std::max(0.0, duration())));
+        m->seeked(duration() > 0 ? std::clamp(seconds, 0.0, duration()) : std::max(0.0, seconds));
     return true;
 }
 
