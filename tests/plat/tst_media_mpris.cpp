@@ -81,8 +81,8 @@ private slots:
         QVERIFY(m->beginReceivingRemoteControlEvents());
         QVERIFY(m->beginReceivingRemoteControlEvents());
         QVERIFY(client().interface()->isServiceRegistered(Mpris::SERVICE));
-        for (const char* sig : {"PropertiesChanged"})
-            QVERIFY(client().connect(Mpris::SERVICE, Mpris::PATH, PROPS, QLatin1String(sig), this, SLOT(onSignal(QDBusMessage))));
+        QVERIFY(client().connect(Mpris::SERVICE, Mpris::PATH, PROPS, QStringLiteral("PropertiesChanged"), this,
+                                 SLOT(onSignal(QDBusMessage))));
         QVERIFY(client().connect(Mpris::SERVICE, Mpris::PATH, PLAYER, QStringLiteral("Seeked"), this,
                                  SLOT(onSignal(QDBusMessage))));
     }
