@@ -1,0 +1,191 @@
+#include "plat/MediaPlayer.h"
+#include "plat/Log.h"
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <cmath>
+
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
+
+MediaPlayer::~MediaPlayer() { release(); }
+
+void MediaPlayer::chooseBackend()
+{
+    // GStreamer decodes MP3 with Debian's plugins and, with no sound card, plays into a null
+    // sink in real time; Qt 6.4's FFmpeg backend needs an audio device to play at all.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+void MediaPlayer::load(const QUrl& url)
+{
+    release();
+    chooseBackend();
+    mp = new QMediaPlayer(this);
+    out = new QAudioOutput(this);
+    mp->setAudioOutput(out);
+    connect(mp, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) { onStatus(int(s)); });
+    connect(mp, &QMediaPlayer::durationChanged, this, &MediaPlayer::onDuration);
+    connect(mp, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        const quint64 g = loadGen;
+        const QString msg = text.isEmpty() ? QStringLiteral("playback error") : text;
+        QMetaObject::invokeMethod(this, [this, g, msg] { fail(g, msg); }, Qt::QueuedConnection);
+    });
+    mp->setSource(url);
+    // A file whose length the backend cannot read (an MP3 shorter than about a second, with no
+    // header that gives it) would never pre-roll: that is an error, not a silent wait.
+    const quint64 g = loadGen;
+    QTimer::singleShot(PREROLL_LIMIT_MS, this, [this, g] {
+        if (!prerolled)
+            fail(g, QStringLiteral("the length of the file cannot be read"));
+    });
+}
+
+void MediaPlayer::fail(quint64 forLoad, const QString& message)
+{
+    // One error per load: the backend may report more than one, and the pre-roll limit may
+    // fall due after them.
+    if (forLoad != loadGen || !mp || failed)
+        return;
+    failed = true;
+    emit error(message);
+}
+
+void MediaPlayer::release()
+{
+    ++loadGen;
+    ++runGen;
+    prerolled = false;
+    readyPosted = false;
+    failed = false;
+    want = Want::Paused;
+    pendingSeek = -1;
+    appliedRate = 1.0;
+    if (mp) {
+        mp->disconnect(this);
+        mp->stop();
+        delete mp;
+        mp = nullptr;
+    }
+    delete out;
+    out = nullptr;
+}
+
+void MediaPlayer::onStatus(int status)
+{
+    // Pausing at LoadedMedia pre-rolls the file: the backend then reads its duration.
+    if (status == QMediaPlayer::LoadedMedia && !prerolled)
+        mp->pause();
+    else if (status == QMediaPlayer::EndOfMedia && prerolled) {
+        want = Want::Paused;
+        post(&MediaPlayer::ended, true);
+    }
+}
+
+void MediaPlayer::onDuration(qint64 ms)
+{
+    if (ms <= 0 || prerolled || readyPosted)
+        return;
+    // The backend's signals come inside its own calls: the rest waits for the event loop.
+    readyPosted = true;
+    const quint64 g = loadGen;
+    QMetaObject::invokeMethod(this, [this, g] { becomeReady(g); }, Qt::QueuedConnection);
+}
+
+void MediaPlayer::becomeReady(quint64 forLoad)
+{
+    if (forLoad != loadGen || !mp || mp->duration() <= 0)
+        return;
+    prerolled = true;
+    // A play straight after the pre-roll ends the file at once; a stop first resets the
+    // pipeline so that it plays (and takes a rate and a seek) as a fresh one does.
+    mp->stop();
+    if (pendingSeek >= 0)
+        mp->setPosition(std::min(pendingSeek, mp->duration() - 1));
+    pendingSeek = -1;
+    applyRate();
+    if (want == Want::Playing)
+        mp->play();
+    emit ready();
+}
+
+void MediaPlayer::applyRate()
+{
+    if (!mp || !prerolled || appliedRate == wantRate)
+        return;
+    mp->setPlaybackRate(wantRate);
+    appliedRate = wantRate;
+}
+
+void MediaPlayer::post(void (MediaPlayer::*sig)(), bool ofRun)
+{
+    const quint64 g = ofRun ? runGen : loadGen;
+    QMetaObject::invokeMethod(this, [this, g, sig, ofRun] {
+        if (mp && g == (ofRun ? runGen : loadGen))
+            emit(this->*sig)();
+    }, Qt::QueuedConnection);
+}
+
+void MediaPlayer::play()
+{
+    if (!mp)
+        return;
+    ++runGen;
+    want = Want::Playing;
+    if (!prerolled)
+        return;
+    applyRate();
+    mp->play();
+}
+
+void MediaPlayer::pause()
+{
+    if (!mp)
+        return;
+    want = Want::Paused;
+    if (prerolled)
+        mp->pause();
+}
+
+void MediaPlayer::stop()
+{
+    if (!mp)
+        return;
+    ++runGen;
+    want = Want::Paused;
+    pendingSeek = -1;
+    if (!prerolled)
+        return;
+    mp->stop();
+    // At the end of the file the backend is already stopped and keeps its position there.
+    if (mp->position() != 0)
+        mp->setPosition(0);
+}
+
+void MediaPlayer::seek(qint64 ms)
+{
+    if (!mp)
+        return;
+    ++runGen;
+    ms = std::max<qint64>(0, ms);
+    if (!prerolled) {
+        pendingSeek = ms;
+        return;
+    }
+    mp->setPosition(std::min(ms, mp->duration() - 1));
+}
+
+void MediaPlayer::setRate(double r)
+{
+    if (!std::isfinite(r) || r <= 0)
+        return;
+    wantRate = r;
+    applyRate();
+}
+
+qint64 MediaPlayer::position() const
+{
+    return mp && prerolled ? std::max<qint64>(0, mp->position()) : 0;
+}
+
+qint64 MediaPlayer::duration() const { return mp && prerolled ? mp->duration() : 0; }

@@ -1,0 +1,5 @@
+#include "plat/MprisRoot.h"
+
+MprisRoot::MprisRoot(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+QString MprisRoot::identity() const { return QStringLiteral("Quranvelun"); }
