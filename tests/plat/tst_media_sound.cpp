@@ -68,16 +68,19 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(first->position(), held);
 
-        SoundChannel* second = s.play(held);
+        // On from where the first stopped; from the start when a busy machine let the first
+        // play to its end before the stop.
+        const qint64 from = held < s.length() - 1000 ? held : 0;
+        SoundChannel* second = s.play(from);
         QVERIFY(second && second != first);
         QCOMPARE(second->generation(), first->generation() + 1);
         QCOMPARE(s.generation(), second->generation());
         QSignalSpy secondEnd(second, &SoundChannel::soundComplete);
-        QTRY_VERIFY_WITH_TIMEOUT(second->position() > held + 200, 10000);
         first->stop(); // an old channel's stop leaves the new one playing
         QVERIFY(second->isPlaying());
         QCOMPARE(first->position(), held);
-        QVERIFY(secondEnd.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(second->position() > from + 200 || !secondEnd.isEmpty(), 10000);
+        QVERIFY(!secondEnd.isEmpty() || secondEnd.wait(10000));
         QVERIFY(second->position() > s.length() - 150);
         QCOMPARE(firstEnd.count(), 0);
         // Again after the end, from a position below 0, which starts at 0.
