@@ -14,8 +14,6 @@
 #include "plat/Log.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include "plat/Timer.h"
 
 bool Snd::ntvPly = false;
 double Snd::speed = 1;
@@ -28,12 +26,8 @@ double Snd::plyPos = 0;
 unsigned Snd::ttlPlayed = 0;
 bool Snd::litmusTest = false;
 QString Snd::lastDeleted;
-bool Snd::standIn = true;
 
 namespace {
-// The stand-in load's failure still to come.
-QPointer<Timer> failing;
-
 // The owner of the controller's two listeners on the bus.
 const int listenerTag = 0;
 const void* const owner = &listenerTag;
@@ -57,8 +51,6 @@ void onDwn()
 
 void Snd::reset()
 {
-    delete failing;
-    standIn = true;
     Evt::e.remove(Evt::SND_EVENT, owner);
     Evt::e.remove(Evt::DWN_EVENT, owner);
     Tmr::reset();
@@ -104,21 +96,6 @@ bool Snd::deleteIfOld()
 
 void Snd::load(unsigned chapter, unsigned verse)
 {
-    delete failing;
-    if (standIn) {
-        chp = chapter;
-        ver = verse;
-        Evt::send(Evt::SND_EVENT, SND_LOAD);
-        failing = new Timer();
-        failing->setSingleShot(true);
-        QObject::connect(failing, &Timer::timeout, failing, [] {
-            failing->deleteLater();
-            failing = nullptr;
-            Evt::send(Evt::SND_EVENT, SND_ERROR);
-        });
-        failing->start(200);
-        return;
-    }
     Evt::e.add(Evt::SND_EVENT, owner, onSnd);
     Evt::e.add(Evt::DWN_EVENT, owner, onDwn);
     chp = chapter;
@@ -160,7 +137,6 @@ void Snd::stop(bool onlyLcl)
 
 void Snd::destroy()
 {
-    delete failing;
     Evt::e.remove(Evt::SND_EVENT, owner);
     Evt::e.remove(Evt::DWN_EVENT, owner);
     playSession = false;

@@ -34,9 +34,6 @@ public:
     static unsigned ttlPlayed; // repeats of the recitation verse so far
     static bool litmusTest;  // the check that the native player shows time is armed
     static QString lastDeleted; // the stored file last renewed in this run
-    // Until the reader is wired to the engine, load is a stand-in: it names the verse, sends
-    // "snd_Load" and, 200 ms later, "snd_Error". Tests of the engine turn it off.
-    static bool standIn;
     // Every field back to its start value, nothing of a session left to come (tests).
     static void reset();
 

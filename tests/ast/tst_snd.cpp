@@ -65,7 +65,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnv>();
-        Snd::standIn = false;
         srv = new TestHttpServer(this);
         QVERIFY(srv->start());
         qputenv("QURANVELUN_AUDIO", srv->base().toUtf8());
