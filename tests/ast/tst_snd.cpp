@@ -13,6 +13,7 @@
 #include "plat/Alarm.h"
 #include "plat/Clock.h"
 #include "plat/Mpris.h"
+#include "plat/NativePlayer.h"
 #include "plat/StoragePermission.h"
 #include "plat/Xml.h"
 #include "TestEnv.h"
@@ -213,18 +214,20 @@ private slots:
     {
         QTest::addColumn<QString>("now");
         QTest::addColumn<bool>("connected");
-        QTest::addColumn<bool>("lastDeleted");
+        QTest::addColumn<QString>("before"); // the file renewed last: "this", another kind's, none
         QTest::addColumn<bool>("renewed");
-        QTest::newRow("outdated") << "2027-06-01" << true << false << true;
-        QTest::newRow("no probe succeeded") << "2027-06-01" << false << false << false;
-        QTest::newRow("session date to come") << "2027-04-01" << true << false << false;
-        QTest::newRow("renewed just before") << "2027-06-01" << true << true << false;
+        QTest::newRow("outdated") << "2027-06-01" << true << "" << true;
+        QTest::newRow("no probe succeeded") << "2027-06-01" << false << "" << false;
+        QTest::newRow("session date to come") << "2027-04-01" << true << "" << false;
+        QTest::newRow("renewed just before") << "2027-06-01" << true << "this" << false;
+        // Files of the other kinds have the same name: they are renewed all the same.
+        QTest::newRow("same name of another kind renewed before") << "2027-06-01" << true << Snd::TYPE_VER << true;
     }
     void staleFile()
     {
         QFETCH(QString, now);
         QFETCH(bool, connected);
-        QFETCH(bool, lastDeleted);
+        QFETCH(QString, before);
         QFETCH(bool, renewed);
         // The file is made now; its session is dated later; the clock stands after that.
         Dta::qrnSsn = Xml::parse("<qrnSsn><ssn><chp>103</chp><verAz>1</verAz><verTa>3</verTa>"
@@ -234,8 +237,8 @@ private slots:
         Clock::setManual(true);
         Clock::setNow(QDateTime(QDate::fromString(now, Qt::ISODate), QTime(12, 0)));
         Int::connected = connected;
-        if (lastDeleted)
-            Snd::lastDeleted = f;
+        if (!before.isEmpty())
+            Snd::lastDeleted = before == "this" ? f : Fil::find(CH, 1, before);
         Snd::load(CH, 1);
         QCOMPARE(QFileInfo::exists(f), !renewed);
         QCOMPARE(seen.value(1), renewed ? QString("dwn_Load") : QString("snd_Destroy"));
@@ -317,6 +320,92 @@ private slots:
             QVERIFY(Fil::notExist(CH, 1));
     }
 
+    // The end of a file tests the session's own verse for the chapter's end, and moves the
+    // reader's verse on only while the reader is in the session's chapter.
+    void endOfFileKeepsToTheSession_data()
+    {
+        QTest::addColumn<unsigned>("sessionVer");
+        QTest::addColumn<unsigned>("readerChp");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<unsigned>("readerVer");
+        QTest::newRow("reader in the chapter") << 1u << CH << QStringList{"shw_Update", "snd_Play_Finished"} << 2u;
+        QTest::newRow("reader elsewhere") << 1u << 2u << QStringList{"shw_Update", "snd_Play_Finished"} << 5u;
+        QTest::newRow("the session's last verse") << 3u << 2u << QStringList{"snd_Destroy"} << 5u;
+    }
+    void endOfFileKeepsToTheSession()
+    {
+        QFETCH(unsigned, sessionVer);
+        QFETCH(unsigned, readerChp);
+        QFETCH(QStringList, expected);
+        QFETCH(unsigned, readerVer);
+        Snd::chp = CH;
+        Snd::ver = sessionVer;
+        Sel::chpNum = readerChp;
+        Sel::verNum = 5;
+        Snd::mp3PlayFinished();
+        QCOMPARE(seen, expected);
+        QCOMPARE(Sel::verNum, readerVer);
+    }
+
+    // Only the download the session waits for plays: same chapter, verse and kind.
+    void savedDownloadOfTheSession_data()
+    {
+        QTest::addColumn<unsigned>("chp");
+        QTest::addColumn<unsigned>("ver");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("the verse waited for") << CH << 2u << Snd::TYPE_TAF << true;
+        QTest::newRow("same verse of another chapter") << 2u << 2u << Snd::TYPE_TAF << false;
+        QTest::newRow("another kind") << CH << 2u << Snd::TYPE_QRY << false;
+        QTest::newRow("the verse ahead") << CH << 3u << Snd::TYPE_TAF << false;
+    }
+    void savedDownloadOfTheSession()
+    {
+        QFETCH(unsigned, chp);
+        QFETCH(unsigned, ver);
+        QFETCH(QString, kind);
+        QFETCH(bool, loads);
+        Snd::load(CH, 2); // not stored: fetched, from a closed port
+        Dwn::close();
+        seen.clear();
+        Dwn::chp = chp;
+        Dwn::ver = ver;
+        Dwn::kind = kind;
+        Evt::send(Evt::DWN_EVENT, Dwn::DWN_SAVED);
+        QCOMPARE(seen.contains("snd_Load"), loads);
+        Snd::destroy();
+    }
+
+    // A call pauses playback and its end resumes it, but not a pause the user made before.
+    void interruptions_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("userPaused");
+        QTest::newRow("in-app") << false << false;
+        QTest::newRow("in-app, paused before the call") << false << true;
+        QTest::newRow("native") << true << false;
+        QTest::newRow("native, paused before the call") << true << true;
+    }
+    void interruptions()
+    {
+        QFETCH(bool, native);
+        QFETCH(bool, userPaused);
+        Snd::ntvPly = native;
+        Stn::plyCon = "No";
+        store(1, fixture("tone3s.mp3"));
+        Snd::load(CH, 1);
+        QVERIFY(waitFor(native ? "snd_Started_To_Play" : "snd_Play"));
+        if (userPaused) {
+            Snd::pause();
+            QVERIFY(Snd::isPause);
+        }
+        NativePlayer::simulateInterruption(true);
+        QVERIFY(Snd::isPause);
+        NativePlayer::simulateInterruption(false);
+        QCOMPARE(Snd::isPause, userPaused);
+        Snd::destroy();
+    }
+
     // The native route plays at the chosen speed and takes a new one while playing.
     void nativeSpeed()
     {
@@ -334,11 +423,18 @@ private slots:
         QCOMPARE(m->rate(), 1.0);
         Snd::speed = 1.375;
         ShwPlayer::setSpeed(1.375);
+        // A pause undone at once is not reported after the resume's report.
+        qsizetype at = seen.size();
+        Snd::pause();
+        Snd::play();
+        QVERIFY(waitFor("snd_Play"));
+        QTest::qWait(150);
+        QCOMPARE(since(at), QStringList{"snd_Play"});
         // Paused and resumed, the player keeps the speed.
         Snd::pause();
         QVERIFY(waitFor("snd_Pause"));
         Snd::play();
-        QVERIFY(waitFor("snd_Play"));
+        QVERIFY(waitFor("snd_Play", 2));
         QCOMPARE(m->rate(), 1.375);
         QTRY_VERIFY_WITH_TIMEOUT(ShwPlayer::position() > 0, 5000);
         QVERIFY(waitFor("snd_Stop", 1, 10000));
