@@ -225,6 +225,9 @@ void ShwNtv::stop()
     QObject::disconnect(ply, &NativePlayer::endOfFile, nullptr, nullptr);
     QObject::disconnect(ply, &NativePlayer::interruptionBegan, nullptr, nullptr);
     QObject::disconnect(ply, &NativePlayer::interruptionEnded, nullptr, nullptr);
+    // A player no longer heard at its end would hold the next file for ever: the next load
+    // makes a new one.
+    ready = false;
     Snd::isPause = true;
     ++turn;
     Evt::send(Evt::SND_EVENT, Snd::SND_STOP);

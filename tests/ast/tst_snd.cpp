@@ -406,6 +406,23 @@ private slots:
         Snd::destroy();
     }
 
+    // A verse loaded after a native stop is heard to its end: the stopped player, no longer
+    // listened to, gives way to a new one.
+    void nativeStopThenLoad()
+    {
+        Snd::ntvPly = true;
+        Stn::plyCon = "No";
+        store(1, fixture("tone1s.mp3"));
+        Snd::load(CH, 1);
+        QVERIFY(waitFor("snd_Started_To_Play"));
+        Snd::stop();
+        QCOMPARE(seen.last(), QString("snd_Stop"));
+        Snd::load(CH, 1);
+        QVERIFY(waitFor("snd_Stop", 2, 10000)); // the end of the verse
+        QCOMPARE(seen.count("snd_Started_To_Play"), 2);
+        QCOMPARE(seen.count("snd_Destroy"), 1); // the stopped player
+    }
+
     // The native route plays at the chosen speed and takes a new one while playing.
     void nativeSpeed()
     {
