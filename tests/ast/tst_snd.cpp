@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QtTest>
 #include <memory>
@@ -209,41 +211,52 @@ private slots:
     }
 
     // A stored file older than its session's date is removed and fetched again, once a probe
-    // has succeeded in this run; the same file is not removed twice in a row.
+    // has succeeded in this run; the same file is not removed twice in a row. One that cannot
+    // be removed is not played either: the verse is fetched again.
     void staleFile_data()
     {
         QTest::addColumn<QString>("now");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("before"); // the file renewed last: "this", another kind's, none
+        QTest::addColumn<bool>("locked");    // the file cannot be removed
         QTest::addColumn<bool>("renewed");
-        QTest::newRow("outdated") << "2027-06-01" << true << "" << true;
-        QTest::newRow("no probe succeeded") << "2027-06-01" << false << "" << false;
-        QTest::newRow("session date to come") << "2027-04-01" << true << "" << false;
-        QTest::newRow("renewed just before") << "2027-06-01" << true << "this" << false;
+        QTest::newRow("outdated") << "2027-06-01" << true << "" << false << true;
+        QTest::newRow("no probe succeeded") << "2027-06-01" << false << "" << false << false;
+        QTest::newRow("session date to come") << "2027-04-01" << true << "" << false << false;
+        QTest::newRow("renewed just before") << "2027-06-01" << true << "this" << false << false;
         // Files of the other kinds have the same name: they are renewed all the same.
-        QTest::newRow("same name of another kind renewed before") << "2027-06-01" << true << Snd::TYPE_VER << true;
+        QTest::newRow("same name of another kind renewed before") << "2027-06-01" << true << Snd::TYPE_VER << false << true;
+        QTest::newRow("cannot be removed") << "2027-06-01" << true << "" << true << true;
     }
     void staleFile()
     {
         QFETCH(QString, now);
         QFETCH(bool, connected);
         QFETCH(QString, before);
+        QFETCH(bool, locked);
         QFETCH(bool, renewed);
         // The file is made now; its session is dated later; the clock stands after that.
         Dta::qrnSsn = Xml::parse("<qrnSsn><ssn><chp>103</chp><verAz>1</verAz><verTa>3</verTa>"
                                  "<date>2027-5-1</date></ssn></qrnSsn>");
         store(1, fixture("tone1s.mp3"));
         const QString f = Fil::find(CH, 1);
+        if (locked && QProcess::execute("chattr", {"+i", f}) != 0)
+            QSKIP("no immutable files here");
+        const auto unlock = qScopeGuard([&] {
+            if (locked)
+                QProcess::execute("chattr", {"-i", f});
+        });
         Clock::setManual(true);
         Clock::setNow(QDateTime(QDate::fromString(now, Qt::ISODate), QTime(12, 0)));
         Int::connected = connected;
         if (!before.isEmpty())
             Snd::lastDeleted = before == "this" ? f : Fil::find(CH, 1, before);
         Snd::load(CH, 1);
-        QCOMPARE(QFileInfo::exists(f), !renewed);
+        QCOMPARE(QFileInfo::exists(f), !renewed || locked);
         QCOMPARE(seen.value(1), renewed ? QString("dwn_Load") : QString("snd_Destroy"));
         QCOMPARE(Dwn::ver, renewed ? 1u : 2u);
         QCOMPARE(Snd::fil, renewed ? Fil::getNull() : f);
+        QCOMPARE(Snd::lastDeleted.isEmpty(), locked || !renewed ? before.isEmpty() : false);
         Snd::destroy();
     }
 
