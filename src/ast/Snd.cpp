@@ -107,7 +107,7 @@ void Snd::load(unsigned chapter, unsigned verse)
     Evt::send(Evt::SND_EVENT, SND_LOAD);
     if (Dwn::usable(fil)) {
         localPlay();
-        if (Stn::plyCon == QLatin1String("Yes") && Qrn::notLstVer(chp, ver) && Fil::notExist(chp, ver + 1))
+        if (Stn::plyCon == QLatin1String("Yes") && ver < Qrn::ttlVer(chp) && Fil::notExist(chp, ver + 1))
             Dwn::download(chp, ver + 1);
     } else if (ver <= Qrn::ttlVer(chp)) {
         Dwn::download(chp, ver);
@@ -154,7 +154,7 @@ void Snd::mp3PlayFinished()
     }
     playSession = false;
     // The session's own verse decides, whatever the reader shows meanwhile.
-    const bool last = !Qrn::notLstVer(chp, ver);
+    const bool last = ver >= Qrn::ttlVer(chp);
     if (Stn::plyCon == QLatin1String("No")) {
         ShwPlayer::stop();
         return;

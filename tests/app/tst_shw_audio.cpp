@@ -11,6 +11,7 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "ast/Url.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
 #include "plat/TextField.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QtTest>
 #include <optional>
 
@@ -294,6 +297,56 @@ private slots:
         QCOMPARE(Sel::verNum, 8u);
         QCOMPARE(look(), IDLE);
         QVERIFY(!Sel::shwTypSet);
+    }
+
+    // A chapter heard from the reader, fetched from a server on this machine: the idle cover,
+    // the selector, start, the connecting cover with its percentage, the board, the next
+    // verse, and the idle cover again at the chapter's end.
+    void chapterEndToEnd()
+    {
+        TestApp app("en");
+        QFile tone(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/tone1s.mp3"));
+        QVERIFY(tone.open(QIODevice::ReadOnly));
+        const QByteArray mp3 = tone.readAll();
+        qputenv("QURANVELUN_AUDIO", srv->base().toUtf8());
+        const auto closed = qScopeGuard([] { qputenv("QURANVELUN_AUDIO", "http://127.0.0.1:9/"); });
+        TestHttpServer::Fault slow;
+        slow.slowMs = 150;
+        for (unsigned v = 2; v <= 3; ++v) {
+            const QString path = QUrl(Url::getDwnUrl(Snd::TYPE_TAF, 103, v)).path();
+            srv->put(path, mp3);
+            if (v == 2)
+                srv->setFault(path, slow);
+        }
+        const auto served = qScopeGuard([this] { srv->clearFaults(); });
+        openAt(103, 2);
+        Player* p = player();
+        QStringList percents;
+        Evt::e.add(Evt::DWN_EVENT, this, [&] {
+            if (Evt::txt == Dwn::DWN_PROGRESS && p->brdCvr->isVisible())
+                percents << p->brdCvr->lbl->text();
+        });
+        const auto unheard = qScopeGuard([this] { Evt::e.remove(Evt::DWN_EVENT, this); });
+        tap(app, p->topCvr);
+        TestApp::run(800);
+        QVERIFY(sndSel()->isVisible());
+        tap(app, sndSel()->btnTaf);
+        tap(app, p->btnStt);
+        TestApp::run(400);
+        QCOMPARE(look(), CONNECTING);
+        QVERIFY(QTest::qWaitFor([] { return !Snd::isPause; }, 10000));
+        QVERIFY2(percents.contains("50 %"), qPrintable(percents.join(", ")));
+        TestApp::run(600);
+        QCOMPARE(look(), PLAYING);
+        QVERIFY(QTest::qWaitFor([] { return Sel::verNum == 3 && !Snd::isPause; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(look(), PLAYING);
+        QVERIFY(QTest::qWaitFor([] { return Evt::txt == Snd::SND_DESTROY; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(look(), IDLE);
+        QCOMPARE(Sel::verNum, 3u);
+        QVERIFY(Sel::shwTypSet);
+        QCOMPARE(srv->count(QUrl(Url::getDwnUrl(Snd::TYPE_TAF, 103, 3)).path()), 1);
     }
 
     // Without a kind chosen the tap opens the selector, with its start and back buttons in
