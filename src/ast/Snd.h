@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
-// The verse audio controller: the audio kinds, the player choice and the bus payloads.
+// The verse audio controller: plays the verse of the reader from the audio store or has it
+// downloaded first, fetches the next verse ahead, repeats recitations and moves on verse by
+// verse under continuous play, and renews stored files older than their session's date.
+// Playback itself is the player's (ShwPlayer).
 class Snd {
 public:
     static inline const QString TYPE_TAF = QStringLiteral("Taf");
@@ -26,18 +29,35 @@ public:
     static bool isPause;     // paused, stopped, destroyed or at a verse's end
     static unsigned chp;     // the chapter and verse of the playback that runs or is prepared
     static unsigned ver;
-    // Every field back to its start value (tests).
+    static QString fil;      // the file chosen by the latest load; the null file once renewed
+    static double plyPos;    // where the next play starts: seconds (native) or ms (in-app)
+    static unsigned ttlPlayed; // repeats of the recitation verse so far
+    static bool litmusTest;  // the check that the native player shows time is armed
+    static QString lastDeleted; // the stored file last renewed in this run
+    // Every field back to its start value, nothing of a session left to come (tests).
     static void reset();
 
     // When the native media player is supported: ntvPly on and speed 1.
     static void init();
-    // Ends playback: stops listening, destroys the player, closes a download under way; sends
-    // "snd_Destroy" on "snd_Event". Safe when nothing plays.
-    static void destroy();
 
-    // Loads a verse for playback. Stand-in until the audio engine comes: there is no player
-    // yet, so it names the verse (chp, ver), sends "snd_Load" and, 200 ms later, "snd_Error",
-    // as a player that cannot play the file would. A later load or a destroy drops the error
-    // still to come.
+    // Starts or continues the session at a verse: plays its stored file, or has it
+    // downloaded and plays it once saved. Sends "snd_Load".
     static void load(unsigned chapter, unsigned verse);
+    static void play();
+    static void pause();
+    static void seek(double ms);
+    // Ends playback; the session's listeners and a running download stay.
+    static void stop(bool onlyLcl = false);
+    // Ends the session: stops listening, destroys the player ("snd_Destroy"), closes a
+    // download under way silently. Safe when nothing plays.
+    static void destroy();
+    // The player's file has played to its end: repeat, move on or stop.
+    static void mp3PlayFinished();
+    static void localPlay();
+    static double duration(); // ms
+    static double position(); // ms
+
+    // A stored verse file older than its session's date is removed, once a probe has
+    // succeeded, so that it is fetched again. True when the file was removed.
+    static bool deleteIfOld();
 };

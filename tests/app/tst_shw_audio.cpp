@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "plat/Cfg.h"
 #include "ast/Dwn.h"
+#include "ast/Dta.h"
 #include "ast/Evt.h"
+#include "ast/Fil.h"
 #include "ast/Hlp.h"
 #include "app/Main.h"
 #include "app/Mov.h"
@@ -9,15 +11,22 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "ast/Url.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
 #include "plat/TextField.h"
+#include "plat/Xml.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/car/Car.h"
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QtTest>
 #include <optional>
 
@@ -121,7 +130,7 @@ private slots:
         Dwn::chp = Dwn::ver = 0;
         Dwn::percent = 0;
     }
-    // No stand-in error left to arrive in the next test.
+    // Nothing of a session left to arrive in the next test.
     void cleanup() { Snd::destroy(); }
 
     void firstLook_data()
@@ -263,25 +272,81 @@ private slots:
         QCOMPARE(c->opacity(), 1.0);
     }
 
-    // With a kind chosen the tap plays the verse on screen: the stand-in load names it, shows
-    // the connecting cover and, failing, the idle cover again with the mark cleared.
+    // With a kind chosen the tap plays the verse on screen: stored, it plays at once and the
+    // board shows; at its end the reader moves to the next verse, which is not stored and whose
+    // download fails, so the idle cover comes back with the mark cleared.
     void idleTapPlays()
     {
         TestApp app("en");
         openAt(2, 7);
+        const QString f = Fil::find(2, 7);
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        QVERIFY(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/tone1s.mp3"), f));
         Sel::shwTypSet = true;
         tap(app, player()->topCvr);
         TestApp::run(250); // the press
-        QCOMPARE(Evt::txt, Snd::SND_LOAD);
         QCOMPARE(Snd::chp, 2u);
         QCOMPARE(Snd::ver, 7u);
-        TestApp::run(100);
-        QVERIFY(player()->brdCvr->isVisible());
         QVERIFY(!sndSel()->isVisible());
-        TestApp::run(700);
-        QCOMPARE(Evt::txt, Snd::SND_ERROR);
+        QVERIFY(QTest::qWaitFor([] { return !Snd::isPause; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(look(), PLAYING);
+        QVERIFY(Sel::shwTypSet || Dwn::ver == 8); // only the download ahead may have failed
+        QVERIFY(QTest::qWaitFor([] { return Snd::ver == 8 && Evt::txt == Dwn::DWN_ERROR; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(Sel::verNum, 8u);
         QCOMPARE(look(), IDLE);
         QVERIFY(!Sel::shwTypSet);
+    }
+
+    // A chapter heard from the reader, fetched from a server on this machine: the idle cover,
+    // the selector, start, the connecting cover with its percentage, the board, the next
+    // verse, and the idle cover again at the chapter's end.
+    void chapterEndToEnd()
+    {
+        TestApp app("en");
+        QFile tone(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/tone1s.mp3"));
+        QVERIFY(tone.open(QIODevice::ReadOnly));
+        const QByteArray mp3 = tone.readAll();
+        qputenv("QURANVELUN_AUDIO", srv->base().toUtf8());
+        const auto closed = qScopeGuard([] { qputenv("QURANVELUN_AUDIO", "http://127.0.0.1:9/"); });
+        TestHttpServer::Fault slow;
+        slow.slowMs = 150;
+        for (unsigned v = 2; v <= 3; ++v) {
+            const QString path = QUrl(Url::getDwnUrl(Snd::TYPE_TAF, 103, v)).path();
+            srv->put(path, mp3);
+            if (v == 2)
+                srv->setFault(path, slow);
+        }
+        const auto served = qScopeGuard([this] { srv->clearFaults(); });
+        openAt(103, 2);
+        Player* p = player();
+        QStringList percents;
+        Evt::e.add(Evt::DWN_EVENT, this, [&] {
+            if (Evt::txt == Dwn::DWN_PROGRESS && p->brdCvr->isVisible())
+                percents << p->brdCvr->lbl->text();
+        });
+        const auto unheard = qScopeGuard([this] { Evt::e.remove(Evt::DWN_EVENT, this); });
+        tap(app, p->topCvr);
+        TestApp::run(800);
+        QVERIFY(sndSel()->isVisible());
+        tap(app, sndSel()->btnTaf);
+        tap(app, p->btnStt);
+        TestApp::run(400);
+        QCOMPARE(look(), CONNECTING);
+        QVERIFY(QTest::qWaitFor([] { return !Snd::isPause; }, 10000));
+        QVERIFY2(percents.contains("50 %"), qPrintable(percents.join(", ")));
+        TestApp::run(600);
+        QCOMPARE(look(), PLAYING);
+        QVERIFY(QTest::qWaitFor([] { return Sel::verNum == 3 && !Snd::isPause; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(look(), PLAYING);
+        QVERIFY(QTest::qWaitFor([] { return Evt::txt == Snd::SND_DESTROY; }, 10000));
+        TestApp::run(600);
+        QCOMPARE(look(), IDLE);
+        QCOMPARE(Sel::verNum, 3u);
+        QVERIFY(Sel::shwTypSet);
+        QCOMPARE(srv->count(QUrl(Url::getDwnUrl(Snd::TYPE_TAF, 103, 3)).path()), 1);
     }
 
     // Without a kind chosen the tap opens the selector, with its start and back buttons in
@@ -299,6 +364,9 @@ private slots:
 
         QCOMPARE(Stn::shwTyp, Snd::TYPE_TAF);
         QVERIFY(sndSel()->btnTaf->tick->isVisible() && !sndSel()->btnQry->tick->isVisible());
+        // The reciter's base on this machine, a closed port.
+        Dta::qryDta = Xml::parse(QString("<qryDta><exist>yes</exist><ttl>1</ttl><qry num=\"%1\">"
+                                         "<path>http://127.0.0.1:9/r/</path></qry></qryDta>").arg(Stn::qryNum).toUtf8());
         tap(app, sndSel()->btnQry);
         QCOMPARE(Stn::shwTyp, Snd::TYPE_QRY);
         QVERIFY(!sndSel()->btnTaf->tick->isVisible() && sndSel()->btnQry->tick->isVisible());
@@ -313,7 +381,7 @@ private slots:
         QVERIFY(p->brdCvr->isVisible());
         TestApp::run(600);
         QVERIFY(!sndSel()->isVisible());
-        QCOMPARE(look(), IDLE); // the stand-in's failure
+        QCOMPARE(look(), IDLE); // the download failed
     }
 
     void selectorTexts_data()
@@ -465,7 +533,7 @@ private slots:
         QCOMPARE(Evt::txt, Snd::SND_DESTROY);
         TestApp::run(900);
         QCOMPARE(look(), IDLE);
-        QVERIFY(Sel::shwTypSet); // the stand-in's failure was dropped with the load
+        QVERIFY(Sel::shwTypSet); // the download was closed, silently
     }
 
     // Car mode "On" grows the controls in, keeping whether the buttons answer; "Off" shrinks
