@@ -13,6 +13,9 @@ public:
     static QString probe();             // QURANVELUN_PROBE
     static QString osName();            // QURANVELUN_OS, else the running system's name
     static bool nativePlayerSupported(); // QURANVELUN_NATIVE_PLAYER ("0"/"1"), else the test below
+    // QURANVELUN_THIS_MACHINE_ONLY ("1"): every fetch of an address off this machine fails as if
+    // there were no network (the tests set it, so that no data table sends them elsewhere).
+    static bool thisMachineOnly();
 
     // Tests set values directly; an empty text goes back to the environment or the default.
     static void setSite(const QString& v);

@@ -1,5 +1,7 @@
 #include "plat/Http.h"
+#include "plat/Cfg.h"
 #include "plat/Txt.h"
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -26,6 +28,12 @@ HttpReq::Err kindOf(QNetworkReply::NetworkError e)
         return HttpReq::Err::Status;
     return HttpReq::Err::Other;
 }
+
+bool onThisMachine(const QUrl& url)
+{
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 }
 
 HttpReq::HttpReq(const QString& address, Handlers handlers, QObject* context)
@@ -34,12 +42,11 @@ HttpReq::HttpReq(const QString& address, Handlers handlers, QObject* context)
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        // Reported later, never from inside the caller's own call.
-        QTimer::singleShot(0, this, [this, address] {
-            if (alive() && h.fail)
-                h.fail(Err::Other, QStringLiteral("not an http address: ") + address);
-            deleteLater();
-        });
+        failSoon(Err::Other, QStringLiteral("not an http address: ") + address);
+        return;
+    }
+    if (Cfg::thisMachineOnly() && !onThisMachine(url)) {
+        failSoon(Err::Io, QStringLiteral("not on this machine: ") + address);
         return;
     }
     QNetworkRequest rq(url);
@@ -61,6 +68,16 @@ HttpReq::HttpReq(const QString& address, Handlers handlers, QObject* context)
             h.progress(got, total);
     });
     connect(reply, &QNetworkReply::finished, this, &HttpReq::finish);
+}
+
+void HttpReq::failSoon(Err kind, const QString& message)
+{
+    // Reported later, never from inside the caller's own call.
+    QTimer::singleShot(0, this, [this, kind, message] {
+        if (alive() && h.fail)
+            h.fail(kind, message);
+        deleteLater();
+    });
 }
 
 void HttpReq::finish()

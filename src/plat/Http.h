@@ -33,6 +33,7 @@ private:
     friend class Http;
     HttpReq(const QString& url, Handlers h, QObject* ctx);
     void finish();
+    void failSoon(Err kind, const QString& message);
     Handlers h;
     QPointer<QObject> ctx;
     bool hasCtx = false;

@@ -195,13 +195,13 @@ private slots:
         QCOMPARE(state(), atStart);
     }
 
-    void resetAllDropsListenersAndThePendingStandInFailure()
+    void resetAllDropsListenersAndWhatALoadLeftToCome()
     {
         Clock::setManual(true);
         int heard = 0;
         int owner = 0;
         Evt::e.add(Evt::SND_EVENT, &owner, [&] { ++heard; });
-        Snd::load(1, 1); // a stand-in failure follows after a while
+        Snd::load(1, 1); // a download and its reports follow after a while
         heard = 0;
         AppHolders::resetAll();
         QVERIFY(!Evt::e.has(Evt::SND_EVENT, &owner));

@@ -119,6 +119,25 @@ private slots:
         }
     }
 
+    // The tests run with fetches kept on this machine: an address elsewhere fails as having no
+    // network, at once and later than the call; loopback addresses are fetched.
+    void offThisMachineNothingIsFetched()
+    {
+        QCOMPARE(qgetenv("QURANVELUN_THIS_MACHINE_ONLY"), QByteArray("1"));
+        for (const QString& addr : {QString("https://everyayah.invalid/a.mp3"), QString("http://10.1.2.3/x")}) {
+            Outcome o;
+            Http::getBytes(addr, handlers(&o));
+            QVERIFY(!o.failed);
+            QTRY_VERIFY_WITH_TIMEOUT(o.failed, 1000);
+            QCOMPARE(int(o.kind), int(HttpReq::Err::Io));
+            QVERIFY(!o.opened);
+        }
+        srv->put("/here.bin", "here");
+        Outcome o;
+        Http::getBytes(QString("http://localhost:%1/here.bin").arg(QUrl(srv->base()).port()), handlers(&o));
+        QTRY_VERIFY(o.done);
+    }
+
     void closedRequestReportsNothing()
     {
         TestHttpServer::Fault f;
