@@ -5,44 +5,16 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Evt.h"
+#include "ast/Artwork.h"
+#include "ast/NtvDriver.h"
 #include "plat/Log.h"
 #include "plat/Mpris.h"
 #include "plat/NativePlayer.h"
-#include "plat/Timer.h"
 #include <QFileInfo>
-#include <QPointer>
 
 namespace {
-QPointer<NativePlayer> ply;
-bool ready = false;     // initialised: from the making of a player until its end, a destroy or a reset
 double ownRate = 1;
-quint64 life = 0;       // counts destroys: a report of an earlier life is not sent
-quint64 turn = 0;       // counts plays and pauses: an earlier play or pause report is not sent
-bool callPaused = false; // the pause was the interruption's
-QObject* anchor = nullptr;
-
-QObject* ctx()
-{
-    if (!anchor)
-        anchor = new QObject();
-    return anchor;
-}
-
-void later(int ms, const QString& payload, bool isTurn = false)
-{
-    const quint64 l = life, t = turn;
-    Timer::singleShot(ms, ctx(), [=] {
-        if (l != life || (isTurn && t != turn))
-            return;
-        Evt::send(Evt::SND_EVENT, payload);
-    });
-}
-
-void destroyedLater()
-{
-    // Always sent, also after a later destroy or load.
-    Timer::singleShot(200, ctx(), [] { Evt::send(Evt::SND_EVENT, Snd::SND_DESTROY); });
-}
+NtvDriver& drv();
 
 void onError(const QString& message)
 {
@@ -51,7 +23,7 @@ void onError(const QString& message)
     Snd::playSession = false;
     Stn::save(); // the in-app player serves from now on, also in later runs
     ShwPlayer::dropBadFile();
-    later(200, Snd::SND_ERROR);
+    drv().later(200, Snd::SND_ERROR);
 }
 
 QString label()
@@ -77,165 +49,100 @@ QString artist()
     return Dta::value(Pge::P_Shw, {QStringLiteral("lockscreen"), QStringLiteral("artist"), Stn::lng});
 }
 
-void refresh()
-{
-    Mpris* m = Mpris::instance();
-    if (!ply || !ply->isLoaded() || !m) {
-        qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "no player";
-        return;
-    }
-    Mpris::NowPlaying np;
-    np.title = ShwNtv::title(ShwPlayer::OflFil);
-    np.artist = artist();
-    np.currentTime = ply->position();
-    np.duration = ply->duration();
-    if (!m->setNowPlaying(np))
-        qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "not published";
-    if (ply->options().playbackRate)
-        ply->setRate(ownRate);
-}
+void destroyedLater() { drv().always(200, Snd::SND_DESTROY); } // also after a later destroy or load
 
-void refreshLater(int ms) { Timer::singleShot(ms, ctx(), [] { refresh(); }); }
-
-void subscribe()
+NtvDriver& drv()
 {
-    Mpris* m = Mpris::instance();
-    if (!m)
-        return;
-    QObject* o = ctx();
-    m->subscribe(Mpris::Command::Position, o, [](double s) { ShwNtv::seek(s * 1000); });
-    m->subscribe(Mpris::Command::Pause, o, [](double) { ShwNtv::pause(); });
-    m->subscribe(Mpris::Command::Play, o, [](double) { ShwNtv::play(); });
-    m->subscribe(Mpris::Command::SkipForward, o, [](double) {
-        if (!ply)
-            return;
-        ShwPlayer::move(QStringLiteral(">"));
-        refreshLater(165);
+    static NtvDriver d(Evt::SND_EVENT, {
+        .error = onError,
+        .endOfFile = [] { Snd::mp3PlayFinished(); },
+        .play = [] { ShwNtv::play(); },
+        .pause = [] { ShwNtv::pause(); },
+        .seek = [](double ms) { ShwNtv::seek(ms); },
+        .move = [](const QString& sign) {
+            ShwPlayer::move(sign);
+            drv().refreshLater(165, true, ownRate);
+        },
+        .replaced = destroyedLater,
+        .details = [] {
+            Mpris::NowPlaying np;
+            np.title = ShwNtv::title(ShwPlayer::OflFil);
+            np.artist = artist();
+            np.artUrl = Artwork::url();
+            return np;
+        },
     });
-    m->subscribe(Mpris::Command::SkipBackward, o, [](double) {
-        if (!ply)
-            return;
-        ShwPlayer::move(QStringLiteral("<"));
-        refreshLater(165);
-    });
-    if (!m->beginReceivingRemoteControlEvents())
-        qCInfo(lcMedia) << "listenForRemoteCommandEvents ERR: " << "no session bus";
-}
-
-void release()
-{
-    if (!ply)
-        return;
-    NativePlayer* p = ply;
-    ply = nullptr;
-    QObject::disconnect(p, nullptr, nullptr, nullptr);
-    p->destroy();
-    p->deleteLater(); // it may be the one reporting now
-}
-
-void makePlayer()
-{
-    if (ready)
-        return;
-    if (ply) {
-        release();
-        destroyedLater();
-    }
-    NativePlayer::Options o;
-    o.backgroundAudio = true;
-    o.playbackRate = true;
-    NativePlayer* p = new NativePlayer(o, ctx());
-    ply = p;
-    QObject::connect(p, &NativePlayer::error, ctx(), [p](const QString& msg) {
-        if (p == ply)
-            onError(msg);
-    });
-    QObject::connect(p, &NativePlayer::endOfFile, ctx(), [p] {
-        if (p != ply)
-            return;
-        ready = false;
-        Snd::isPause = true;
-        Snd::mp3PlayFinished();
-    });
-    QObject::connect(p, &NativePlayer::interruptionBegan, ctx(), [p] {
-        if (p != ply || Snd::isPause)
-            return;
-        ShwNtv::pause();
-        callPaused = true;
-    });
-    QObject::connect(p, &NativePlayer::interruptionEnded, ctx(), [p] {
-        // Only a pause that the call made is undone.
-        if (p == ply && callPaused)
-            ShwNtv::play();
-        callPaused = false;
-    });
-    Timer::singleShot(500, ctx(), [] { subscribe(); });
-    ready = true;
+    return d;
 }
 }
 
 void ShwNtv::load(const QString& file)
 {
-    makePlayer();
-    callPaused = false;
-    NativePlayer* p = ply;
+    NtvDriver& d = drv();
+    d.make();
+    d.clearCallPause();
+    NativePlayer* p = d.player();
     if (!p->load(QFileInfo(file).absoluteFilePath()) || !p->play() || !p->setRate(Snd::speed)) {
         onError(p->lastError());
         return;
     }
     Snd::isPause = false;
     Snd::playSession = true;
-    ++turn;
-    later(200, Snd::SND_STARTED_TO_PLAY);
-    refreshLater(550);
+    d.nextTurn();
+    d.later(200, Snd::SND_STARTED_TO_PLAY);
+    d.refreshLater(550, true, ownRate);
 }
 
 void ShwNtv::play()
 {
-    if (!ply || !Snd::isPause)
+    NtvDriver& d = drv();
+    NativePlayer* p = d.player();
+    if (!p || !Snd::isPause)
         return;
-    callPaused = false;
-    if (!ply->play() || !ply->seek(Snd::plyPos) || !ply->setRate(Snd::speed)) {
-        onError(ply->lastError());
+    d.clearCallPause();
+    if (!p->play() || !p->seek(Snd::plyPos) || !p->setRate(Snd::speed)) {
+        onError(p->lastError());
         return;
     }
     Snd::isPause = false;
-    ++turn;
-    later(200, Snd::SND_PLAY, true);
-    refreshLater(250);
+    d.nextTurn();
+    d.later(200, Snd::SND_PLAY, true);
+    d.refreshLater(250, true, ownRate);
 }
 
 void ShwNtv::pause()
 {
-    if (!ply || Snd::isPause)
+    NtvDriver& d = drv();
+    NativePlayer* p = d.player();
+    if (!p || Snd::isPause)
         return;
-    callPaused = false;
-    ply->pause();
-    Snd::plyPos = ply->position();
+    d.clearCallPause();
+    p->pause();
+    Snd::plyPos = p->position();
     Snd::isPause = true;
-    ++turn;
-    later(100, Snd::SND_PAUSE, true);
+    d.nextTurn();
+    d.later(100, Snd::SND_PAUSE, true);
 }
 
 void ShwNtv::stop()
 {
-    if (!ply)
+    NtvDriver& d = drv();
+    NativePlayer* p = d.player();
+    if (!p)
         return;
-    ply->stop();
-    QObject::disconnect(ply, &NativePlayer::endOfFile, nullptr, nullptr);
-    QObject::disconnect(ply, &NativePlayer::interruptionBegan, nullptr, nullptr);
-    QObject::disconnect(ply, &NativePlayer::interruptionEnded, nullptr, nullptr);
+    p->stop();
+    d.stopHearing();
     // A player no longer heard at its end would hold the next file for ever: the next load
     // makes a new one.
-    ready = false;
+    d.setInitialised(false);
     Snd::isPause = true;
-    ++turn;
+    d.nextTurn();
     Evt::send(Evt::SND_EVENT, Snd::SND_STOP);
 }
 
 void ShwNtv::seek(double ms)
 {
-    if (!ply)
+    if (!drv().player())
         return;
     Snd::plyPos = ms / 1000;
     Snd::isPause = true;
@@ -245,59 +152,50 @@ void ShwNtv::seek(double ms)
 void ShwNtv::setSpeed(double rate)
 {
     ownRate = rate;
-    if (!ply || Snd::isPause)
+    NativePlayer* p = drv().player();
+    if (!p || Snd::isPause)
         return;
-    if (!ply->setRate(rate)) {
-        onError(ply->lastError());
+    if (!p->setRate(rate)) {
+        onError(p->lastError());
         return;
     }
-    refreshLater(200);
+    drv().refreshLater(200, true, ownRate);
 }
 
 void ShwNtv::destroy()
 {
-    release();
-    ready = false;
-    callPaused = false;
+    NtvDriver& d = drv();
+    d.release();
+    d.setInitialised(false);
+    d.clearCallPause();
     Snd::isPause = true;
-    ++life;
+    d.nextLife();
     destroyedLater();
 }
 
 void ShwNtv::reset()
 {
-    ready = false;
+    drv().setInitialised(false);
     Snd::isPause = true;
 }
 
-double ShwNtv::duration() { return ply ? ply->duration() * 1000 : 0; }
+double ShwNtv::duration() { return drv().player() ? drv().player()->duration() * 1000 : 0; }
 
-double ShwNtv::position() { return ply ? ply->position() * 1000 : 0; }
+double ShwNtv::position() { return drv().player() ? drv().player()->position() * 1000 : 0; }
 
-bool ShwNtv::initialised() { return ready; }
+bool ShwNtv::initialised() { return drv().initialised(); }
 
-NativePlayer* ShwNtv::player() { return ply; }
+NativePlayer* ShwNtv::player() { return drv().player(); }
 
 QString ShwNtv::title(const QString& file)
 {
     // Names: "ccc_vvv.mp3" for commentary and the English reading, "cccvvv.mp3" for recitation.
-    const QString n = QFileInfo(file).fileName();
-    bool okC = false, okV = false;
-    const unsigned c = n.left(3).toUInt(&okC);
-    const unsigned v = (n.size() > 3 && n.at(3) == '_' ? n.mid(4, 3) : n.mid(3, 3)).toUInt(&okV);
-    if (!okC || !okV)
-        return label();
-    return QStringLiteral("%1:%2 - %3").arg(c).arg(v).arg(label());
+    const QString t = NtvDriver::verseOf(file);
+    return t.isEmpty() ? label() : t + QStringLiteral(" - ") + label();
 }
 
 void ShwNtv::clear()
 {
-    release();
-    delete anchor; // every delayed step still to come goes with it
-    anchor = nullptr;
-    ply = nullptr;
-    ready = false;
+    drv().clear();
     ownRate = 1;
-    callPaused = false;
-    ++life;
 }

@@ -1,0 +1,158 @@
+#include "ast/NtvDriver.h"
+#include "ast/Evt.h"
+#include "ast/Snd.h"
+#include "plat/Log.h"
+#include "plat/NativePlayer.h"
+#include "plat/Timer.h"
+#include <QFileInfo>
+#include <QObject>
+#include <utility>
+
+NtvDriver::NtvDriver(QString event, Hooks hooks) : ev(std::move(event)), h(std::move(hooks)) {}
+
+QObject* NtvDriver::ctx()
+{
+    if (!anchor)
+        anchor = new QObject();
+    return anchor;
+}
+
+void NtvDriver::later(int ms, const QString& payload, bool isTurn)
+{
+    const quint64 l = life, t = turn;
+    Timer::singleShot(ms, ctx(), [this, l, t, isTurn, payload] {
+        if (l != life || (isTurn && t != turn))
+            return;
+        Evt::send(ev, payload);
+    });
+}
+
+void NtvDriver::always(int ms, const QString& payload)
+{
+    Timer::singleShot(ms, ctx(), [this, payload] { Evt::send(ev, payload); });
+}
+
+void NtvDriver::refresh(bool setRate, double rate)
+{
+    Mpris* m = Mpris::instance();
+    if (!ply || !ply->isLoaded() || !m) {
+        qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "no player";
+        return;
+    }
+    Mpris::NowPlaying np = h.details();
+    np.currentTime = ply->position();
+    np.duration = ply->duration();
+    if (!m->setNowPlaying(np))
+        qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "not published";
+    if (setRate && ply->options().playbackRate)
+        ply->setRate(rate);
+}
+
+void NtvDriver::refreshLater(int ms, bool setRate, double rate)
+{
+    Timer::singleShot(ms, ctx(), [this, setRate, rate] { refresh(setRate, rate); });
+}
+
+void NtvDriver::subscribe()
+{
+    Mpris* m = Mpris::instance();
+    if (!m)
+        return;
+    QObject* o = ctx();
+    m->subscribe(Mpris::Command::Position, o, [this](double s) { h.seek(s * 1000); });
+    m->subscribe(Mpris::Command::Pause, o, [this](double) { h.pause(); });
+    m->subscribe(Mpris::Command::Play, o, [this](double) { h.play(); });
+    m->subscribe(Mpris::Command::SkipForward, o, [this](double) {
+        if (ply)
+            h.move(QStringLiteral(">"));
+    });
+    m->subscribe(Mpris::Command::SkipBackward, o, [this](double) {
+        if (ply)
+            h.move(QStringLiteral("<"));
+    });
+    if (!m->beginReceivingRemoteControlEvents())
+        qCInfo(lcMedia) << "listenForRemoteCommandEvents ERR: " << "no session bus";
+}
+
+void NtvDriver::release()
+{
+    if (!ply)
+        return;
+    NativePlayer* p = ply;
+    ply = nullptr;
+    QObject::disconnect(p, nullptr, nullptr, nullptr);
+    p->destroy();
+    p->deleteLater(); // it may be the one reporting now
+}
+
+void NtvDriver::stopHearing()
+{
+    if (!ply)
+        return;
+    QObject::disconnect(ply, &NativePlayer::endOfFile, nullptr, nullptr);
+    QObject::disconnect(ply, &NativePlayer::interruptionBegan, nullptr, nullptr);
+    QObject::disconnect(ply, &NativePlayer::interruptionEnded, nullptr, nullptr);
+}
+
+void NtvDriver::make()
+{
+    if (ready)
+        return;
+    if (ply) {
+        release();
+        if (h.replaced)
+            h.replaced();
+    }
+    NativePlayer::Options o;
+    o.backgroundAudio = true;
+    o.playbackRate = true;
+    NativePlayer* p = new NativePlayer(o, ctx());
+    ply = p;
+    QObject::connect(p, &NativePlayer::error, ctx(), [this, p](const QString& msg) {
+        if (p == ply)
+            h.error(msg);
+    });
+    QObject::connect(p, &NativePlayer::endOfFile, ctx(), [this, p] {
+        if (p != ply)
+            return;
+        ready = false;
+        Snd::isPause = true;
+        h.endOfFile();
+    });
+    QObject::connect(p, &NativePlayer::interruptionBegan, ctx(), [this, p] {
+        if (p != ply || Snd::isPause)
+            return;
+        h.pause();
+        callPaused = true;
+    });
+    QObject::connect(p, &NativePlayer::interruptionEnded, ctx(), [this, p] {
+        // Only a pause that the call made is undone.
+        if (p == ply && callPaused)
+            h.play();
+        callPaused = false;
+    });
+    Timer::singleShot(500, ctx(), [this] { subscribe(); });
+    ready = true;
+}
+
+void NtvDriver::clear()
+{
+    release();
+    delete anchor; // every delayed step still to come goes with it
+    anchor = nullptr;
+    ply = nullptr;
+    ready = false;
+    callPaused = false;
+    ++life;
+}
+
+QString NtvDriver::verseOf(const QString& file)
+{
+    const QString n = QFileInfo(file).fileName();
+    bool okC = false, okV = false;
+    const unsigned c = n.left(3).toUInt(&okC);
+    const unsigned v = (n.size() > 3 && n.at(3) == '_' ? n.mid(4, 3) : n.mid(3, 3)).toUInt(&okV);
+    if (!okC || !okV)
+        return QString();
+    return QStringLiteral("%1:%2").arg(c).arg(v);
+}
