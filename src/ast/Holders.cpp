@@ -1,5 +1,6 @@
 #include "ast/Holders.h"
 #include "ast/Anm.h"
+#include "ast/Artwork.h"
 #include "ast/Bck.h"
 #include "ast/Dta.h"
 #include "ast/Dwn.h"
@@ -12,9 +13,11 @@
 #include "ast/Liv.h"
 #include "ast/Lod.h"
 #include "ast/Nws.h"
+#include "ast/Ofl.h"
 #include "ast/Ops.h"
 #include "ast/PgeMnu.h"
 #include "ast/Pkg.h"
+#include "ast/PkgPlayer.h"
 #include "ast/Pth.h"
 #include "ast/Ref.h"
 #include "ast/Sel.h"
@@ -30,6 +33,7 @@
 void Holders::resetAll()
 {
     Anm::reset();
+    Artwork::reset();
     Bck::reset();
     Dta::reset();
     Dwn::reset();
@@ -42,9 +46,11 @@ void Holders::resetAll()
     Liv::reset();
     Lod::reset();
     Nws::reset();
+    Ofl::reset();
     Ops::reset();
     PgeMnu::reset();
     Pkg::reset();
+    PkgPlayer::reset();
     Pth::reset();
     Ref::reset();
     Sel::reset();

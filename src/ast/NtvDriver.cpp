@@ -36,13 +36,14 @@ void NtvDriver::refresh(bool setRate, double rate)
 {
     Mpris* m = Mpris::instance();
     if (!ply || !ply->isLoaded() || !m) {
-        qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "no player";
+        if (h.trace)
+            qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "no player";
         return;
     }
     Mpris::NowPlaying np = h.details();
     np.currentTime = ply->position();
     np.duration = ply->duration();
-    if (!m->setNowPlaying(np))
+    if (!m->setNowPlaying(np) && h.trace)
         qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "not published";
     if (setRate && ply->options().playbackRate)
         ply->setRate(rate);
@@ -59,18 +60,29 @@ void NtvDriver::subscribe()
     if (!m)
         return;
     QObject* o = ctx();
-    m->subscribe(Mpris::Command::Position, o, [this](double s) { h.seek(s * 1000); });
-    m->subscribe(Mpris::Command::Pause, o, [this](double) { h.pause(); });
-    m->subscribe(Mpris::Command::Play, o, [this](double) { h.play(); });
+    // The reader's and the package screen's drivers both listen; a command goes to the one
+    // whose player came last, so that one never acts on the other's playback.
+    m->subscribe(Mpris::Command::Position, o, [this](double s) {
+        if (active == this)
+            h.seek(s * 1000);
+    });
+    m->subscribe(Mpris::Command::Pause, o, [this](double) {
+        if (active == this)
+            h.pause();
+    });
+    m->subscribe(Mpris::Command::Play, o, [this](double) {
+        if (active == this)
+            h.play();
+    });
     m->subscribe(Mpris::Command::SkipForward, o, [this](double) {
-        if (ply)
+        if (active == this && ply)
             h.move(QStringLiteral(">"));
     });
     m->subscribe(Mpris::Command::SkipBackward, o, [this](double) {
-        if (ply)
+        if (active == this && ply)
             h.move(QStringLiteral("<"));
     });
-    if (!m->beginReceivingRemoteControlEvents())
+    if (!m->beginReceivingRemoteControlEvents() && h.trace)
         qCInfo(lcMedia) << "listenForRemoteCommandEvents ERR: " << "no session bus";
 }
 
@@ -96,6 +108,7 @@ void NtvDriver::stopHearing()
 
 void NtvDriver::make()
 {
+    active = this;
     if (ready)
         return;
     if (ply) {
@@ -144,6 +157,8 @@ void NtvDriver::clear()
     ready = false;
     callPaused = false;
     ++life;
+    if (active == this)
+        active = nullptr;
 }
 
 QString NtvDriver::verseOf(const QString& file)

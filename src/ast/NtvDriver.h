@@ -22,7 +22,8 @@ public:
         std::function<void(double ms)> seek;
         std::function<void(const QString& sign)> move; // ">" forward, anything else back
         std::function<void()> replaced; // an old player went when a new one was made
-        std::function<Mpris::NowPlaying()> details; // title and artist
+        std::function<Mpris::NowPlaying()> details; // title, artist and picture
+        bool trace = true; // a failure of the details or of the subscription is traced
     };
 
     NtvDriver(QString event, Hooks hooks);
@@ -31,7 +32,8 @@ public:
     bool initialised() const { return ready; }
     void setInitialised(bool on) { ready = on; }
 
-    // Makes a player unless one is initialised; an old, finished player goes first.
+    // Makes a player unless one is initialised; an old, finished player goes first. The
+    // driver that made or reused its player last is the one the remote commands reach.
     void make();
     // Stops hearing the player and lets it go.
     void release();
@@ -62,6 +64,7 @@ private:
     QPointer<NativePlayer> ply;
     bool ready = false;
     bool callPaused = false; // the pause was the interruption's
+    static inline NtvDriver* active = nullptr;
     quint64 life = 0;
     quint64 turn = 0;
     QObject* anchor = nullptr;

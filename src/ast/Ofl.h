@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// What the offline audio packages share with the players: the selected row of the package
+// screen's file list and that screen's footer refresh, lent by the screen while it is shown.
+class Ofl {
+public:
+    static inline unsigned sel = 0; // 1 to 10 on the current page, 0 for none
+    // The package screen's footer refresh; nothing while that screen is not made.
+    static inline std::function<void()> ftrUpdate;
+
+    // Deletes the file when it exists; true when it is gone.
+    static bool remFil(const QString& file);
+    // The stored file of the chosen kind for that verse exists; 0 stands for the reader's
+    // chapter or verse. Existence alone decides.
+    static bool exist(unsigned chapter = 0, unsigned verse = 0);
+
+    // Every field back to its start value (tests).
+    static void reset();
+};
