@@ -1,5 +1,6 @@
 #include "plat/Mpris.h"
 #include "plat/NativePlayer.h"
+#include "TestBus.h"
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -11,61 +12,34 @@
 #include <QtTest>
 
 namespace {
-const QString PROPS = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString ROOT = QStringLiteral("org.mpris.MediaPlayer2");
-const QString PLAYER = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString PROPS = TestBus::PROPS;
+const QString ROOT = TestBus::ROOT;
+const QString PLAYER = TestBus::PLAYER;
 }
 
 // The app's MPRIS player on a private session bus (a dbus-daemon of the test's own), driven and
 // read by a second connection as a desktop client would.
 class TstMediaMpris : public QObject {
     Q_OBJECT
-    QProcess daemon;
-    QString address;
+    TestBus bus;
     QStringList log; // the remote commands that reached the subscribers
     QList<QDBusMessage> signalsSeen;
 
-    QDBusConnection client() { return QDBusConnection(QStringLiteral("client")); }
-
-    // A call to our own service needs our event loop running, so it is never a blocking call.
+    QDBusConnection client() { return bus.client(); }
     QDBusMessage call(const QString& iface, const QString& method, const QVariantList& args = {})
     {
-        QDBusMessage m = QDBusMessage::createMethodCall(Mpris::SERVICE, Mpris::PATH, iface, method);
-        m.setArguments(args);
-        QDBusPendingCall pc = client().asyncCall(m, 5000);
-        QDBusPendingCallWatcher w(pc);
-        QSignalSpy finished(&w, &QDBusPendingCallWatcher::finished);
-        if (!pc.isFinished())
-            finished.wait(6000);
-        return pc.reply();
+        return bus.call(iface, method, args);
     }
-    QVariant property(const QString& iface, const QString& name)
-    {
-        const QDBusMessage r = call(PROPS, QStringLiteral("Get"), {iface, name});
-        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
-            return {};
-        return r.arguments().first().value<QDBusVariant>().variant();
-    }
-    QVariantMap metadata()
-    {
-        const QVariant v = property(PLAYER, QStringLiteral("Metadata"));
-        return qdbus_cast<QVariantMap>(v.value<QDBusArgument>());
-    }
+    QVariant property(const QString& iface, const QString& name) { return bus.property(iface, name); }
+    QVariantMap metadata() { return bus.metadata(); }
 
 private slots:
     void onSignal(const QDBusMessage& m) { signalsSeen << m; }
 
     void initTestCase()
     {
-        daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        QVERIFY2(daemon.waitForStarted(5000), "dbus-daemon is not installed (scripts/deps.sh installs it)");
-        while (!daemon.canReadLine() && daemon.waitForReadyRead(5000)) {
-        }
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-        // Before the app's first use of the session bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-        QVERIFY(QDBusConnection::connectToBus(address, QStringLiteral("client")).isConnected());
+        const QString failed = bus.start(); // before the app's first use of the session bus
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         Mpris* m = Mpris::instance();
         for (auto [cmd, name] : {std::pair{Mpris::Command::Play, "play"}, {Mpris::Command::Pause, "pause"},
@@ -85,13 +59,6 @@ private slots:
                                  SLOT(onSignal(QDBusMessage))));
         QVERIFY(client().connect(Mpris::SERVICE, Mpris::PATH, PLAYER, QStringLiteral("Seeked"), this,
                                  SLOT(onSignal(QDBusMessage))));
-    }
-
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        daemon.terminate();
-        daemon.waitForFinished(5000);
     }
 
     void rootSaysWhoItIs()
