@@ -1,11 +1,13 @@
 // render: draws screens of the app, as a fresh start that has moved to them shows them, into
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [ID...]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
 // (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
+// --reader draws the reader ("shw") with its audio-source selector open, as the idle cover's
+// first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
 #include "app/App.h"
@@ -13,6 +15,10 @@
 #include "app/Mov.h"
 #include "app/Scr.h"
 #include "app/_screenHlp/ScreenHlp.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/player/Player.h"
+#include "app/shw/bdy/sndSel/SndSel.h"
 #include "ast/Hlp.h"
 #include "ast/Pge.h"
 #include "ast/Pth.h"
@@ -34,6 +40,7 @@
 namespace {
 struct Job {
     QString out, lng, id;
+    QString reader; // "sndSel", "car" or empty
     unsigned chp = 2, ver = 255;
     bool tips = false;
 };
@@ -77,7 +84,9 @@ int renderOne(const Job& job)
     const QString documents = tmp.path() + QStringLiteral("/documents");
     QDir().mkpath(documents);
     if (!put(storage + QStringLiteral("/ZB73/fil/stn.txt"),
-             (job.lng + QStringLiteral(",1,Yes,false,Off,S3,50,Taf,arfa,true,0,Yes")).toUtf8())) {
+             (job.lng + QStringLiteral(",1,Yes,false,") + (job.reader == QLatin1String("car") ? "On" : "Off")
+              + QStringLiteral(",S3,50,Taf,arfa,true,0,Yes"))
+                 .toUtf8())) {
         std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
         return 1;
     }
@@ -102,8 +111,18 @@ int renderOne(const Job& job)
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (auto* shw = dynamic_cast<shw::Shw*>(App::thsPge()); shw && job.reader == QLatin1String("sndSel")) {
+            // What the idle cover's tap does while no audio kind has been chosen.
+            shw::Player* p = shw->bdy->player;
+            p->topCvr->hide();
+            shw->bdy->sndSel->show();
+            p->btnStt->show();
+            p->btnBck->show();
+            run(1000);
+        }
         cur = App::thsPge();
-        const QString path = QDir(job.out).filePath(job.id + '_' + job.lng + QStringLiteral(".png"));
+        const QString name = job.reader.isEmpty() ? job.id : job.id + '_' + job.reader;
+        const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
         if (!cur || cur->name != job.id) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
                          cur ? qPrintable(cur->name) : "no screen");
@@ -142,7 +161,10 @@ int main(int argc, char** argv)
     const QCommandLineOption chapter(QStringLiteral("chapter"), QStringLiteral("Chosen chapter, 1 to 114 (2)."), QStringLiteral("n"));
     const QCommandLineOption verse(QStringLiteral("verse"), QStringLiteral("Chosen verse of the chapter (255)."), QStringLiteral("n"));
     const QCommandLineOption tips(QStringLiteral("tips"), QStringLiteral("Let the first-use tips show."));
-    cl.addOptions({out, lang, chapter, verse, tips});
+    const QCommandLineOption reader(QStringLiteral("reader"),
+                                    QStringLiteral("The reader with its selector open (sndSel) or in car mode (car)."),
+                                    QStringLiteral("look"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -161,6 +183,11 @@ int main(int argc, char** argv)
     Job job;
     job.out = cl.value(out);
     job.tips = cl.isSet(tips);
+    if (cl.isSet(reader)) {
+        job.reader = cl.value(reader);
+        if (job.reader != QLatin1String("sndSel") && job.reader != QLatin1String("car"))
+            return fail(QStringLiteral("--reader is sndSel or car"));
+    }
     bool ok = true;
     if (cl.isSet(chapter)) {
         job.chp = cl.value(chapter).toUInt(&ok);
@@ -178,6 +205,11 @@ int main(int argc, char** argv)
     for (const QString& id : ids) {
         if (!Pge::isId(id))
             return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, Pge::all().join(' ')));
+    }
+    if (!job.reader.isEmpty()) {
+        if (!ids.isEmpty() && ids != QStringList{QStringLiteral("shw")})
+            return fail(QStringLiteral("--reader draws the reader (shw) alone"));
+        ids = {QStringLiteral("shw")};
     }
     if (ids.isEmpty())
         ids = Pge::all();
@@ -198,6 +230,8 @@ int main(int argc, char** argv)
                              QStringLiteral("--verse"), QString::number(job.ver)};
             if (job.tips)
                 args << QStringLiteral("--tips");
+            if (!job.reader.isEmpty())
+                args << QStringLiteral("--reader") << job.reader;
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,5 +1,6 @@
 #include "app/shw/bdy/car/PlayPause.h"
 #include "ast/Fx.h"
+#include "ast/Snd.h"
 
 namespace shw {
 
@@ -12,6 +13,14 @@ PlayPause::PlayPause(QGraphicsItem* parent) : CarBtn(QString(), parent)
 
 void PlayPause::setIcon(const QString& icon) { gotoAndStop(icon); }
 
-void PlayPause::touched(QPointF) { Fx::tintSlow(this, Fx::darkRed()); }
+void PlayPause::touched(QPointF)
+{
+    // The icon waits for the player's report of the new state.
+    if (Snd::isPause)
+        Snd::play();
+    else
+        Snd::pause();
+    Fx::tintSlow(this, Fx::darkRed());
+}
 
 }

@@ -4,7 +4,8 @@
 namespace shw {
 
 // The car-mode play/pause button: frames "play" (shown while paused) and "pause" (while
-// playing); it stays on the frame it is sent to.
+// playing); it stays on the frame it is sent to. A touch-down plays when paused and pauses
+// otherwise, with a tint; the icon follows the player's reports, not the touch.
 class PlayPause : public CarBtn {
     Q_OBJECT
 public:
@@ -12,7 +13,6 @@ public:
     void setIcon(const QString& icon);
 
 protected:
-    // Acts on touch-down with a tint; the play and pause themselves come with the audio engine.
     void touched(QPointF scenePos) override;
 };
 

@@ -3,11 +3,14 @@
 
 namespace shw {
 
-// Skip back 15 s; the skip itself comes with the audio engine, the press is its own.
+// Skip back 15 s, when its press ends; a paused player plays on from there.
 class SecPrv : public CarBtn {
     Q_OBJECT
 public:
     explicit SecPrv(QGraphicsItem* parent = nullptr) : CarBtn(QStringLiteral("shw_carPrv"), parent) {}
+
+protected:
+    void act() override;
 };
 
 }

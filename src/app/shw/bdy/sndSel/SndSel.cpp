@@ -7,7 +7,8 @@
 namespace shw {
 
 SndSel::SndSel(QGraphicsItem* parent)
-    : Prt(parent), btnTaf(new BtnTaf(this)), btnVer(new BtnVer(this)), btnQry(new BtnQry(this))
+    : Prt(parent), btnTaf(new BtnTaf(this)), btnVer(new BtnVer(this)), btnQry(new BtnQry(this)),
+      plyTyp(new PlyTyp(this))
 {
     setArt(QStringLiteral("shw_sndSel"));
     qreal y = 160;
@@ -15,6 +16,7 @@ SndSel::SndSel(QGraphicsItem* parent)
         r->setPos(300, y);
         y += 160;
     }
+    plyTyp->setPos(300, 588);
     // Above the car-mode controls, which lie over the text board too.
     setZValue(1);
     setVisible(false);
@@ -24,6 +26,7 @@ void SndSel::init()
 {
     for (BtnKnd* r : rows())
         r->init();
+    plyTyp->init();
 }
 
 void SndSel::show()
@@ -57,6 +60,7 @@ void SndSel::update(bool)
 {
     for (BtnKnd* r : rows())
         r->setTicked(r->kind == Stn::shwTyp);
+    plyTyp->update();
 }
 
 void SndSel::fadeTo(qreal alpha, std::function<void()> end)
