@@ -63,6 +63,7 @@ private slots:
         QSignalSpy firstEnd(first, &SoundChannel::soundComplete);
         QTRY_VERIFY_WITH_TIMEOUT(first->position() > 300, 10000);
         first->stop();
+        const qsizetype endedBefore = firstEnd.count(); // a busy machine may let it reach its end
         const qint64 held = first->position();
         QVERIFY(!first->isPlaying());
         QTest::qWait(300);
@@ -82,7 +83,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second->position() > from + 200 || !secondEnd.isEmpty(), 10000);
         QVERIFY(!secondEnd.isEmpty() || secondEnd.wait(10000));
         QVERIFY(second->position() > s.length() - 150);
-        QCOMPARE(firstEnd.count(), 0);
+        QCOMPARE(firstEnd.count(), endedBefore); // nothing of the first after its stop
         // Again after the end, from a position below 0, which starts at 0.
         SoundChannel* third = s.play(-500);
         QVERIFY(third);
