@@ -525,6 +525,15 @@ private slots:
     void connectingTapStops()
     {
         TestApp app("en");
+        // A download still under way at the tap, however busy the machine.
+        qputenv("QURANVELUN_AUDIO", srv->base().toUtf8());
+        const auto closed = qScopeGuard([] { qputenv("QURANVELUN_AUDIO", "http://127.0.0.1:9/"); });
+        const QString path = QUrl(Url::getDwnUrl(Stn::shwTyp, 1, 1)).path();
+        srv->put(path, QByteArray(4000, 'x'));
+        TestHttpServer::Fault slow;
+        slow.slowMs = 5000;
+        srv->setFault(path, slow);
+        const auto served = qScopeGuard([this] { srv->clearFaults(); });
         openAt(1, 1);
         Sel::shwTypSet = true;
         Snd::load(1, 1);
