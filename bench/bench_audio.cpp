@@ -302,6 +302,12 @@ void toIdle()
 // cover with the kind chosen. Returns the moment of the tap that starts playback.
 double playFromTap(TestApp& app, bool viaSelector)
 {
+    // The reader back on the bench's verse, where continuous play may have moved it.
+    if (Sel::verNum != VER) {
+        Sel::verNum = VER;
+        Evt::send(Evt::SHW_UPDATE);
+        settle(300);
+    }
     Player* p = player();
     if (viaSelector) {
         Sel::shwTypSet = false;
@@ -379,7 +385,10 @@ void single(TestApp& app, const Route& r, bool fetched, int runs, const QByteArr
             store(VER, body);
         const double t0 = playFromTap(app, i == 0);
         const bool ok = waitFor([t0] { return seen(Snd::SND_STARTED_TO_PLAY, t0) && seen(QStringLiteral("sound"), t0); }, 8000);
-        if (!ok || seen(Snd::SND_ERROR, t0) || Snd::ntvPly != r.ntv)
+        if (!ok || seen(Snd::SND_ERROR, t0) || Snd::ntvPly != r.ntv || Snd::ver != VER)
+            ++errors;
+        // A stored verse plays without a fetch of its own.
+        if (!fetched && has(first(Dwn::DWN_LOAD, t0)) && first(Dwn::DWN_LOAD, t0) < first(QStringLiteral("engine"), t0))
             ++errors;
         const double load1 = first(Snd::SND_LOAD, t0);
         const double saved = first(Dwn::DWN_SAVED, t0);
@@ -411,7 +420,8 @@ void single(TestApp& app, const Route& r, bool fetched, int runs, const QByteArr
     print(QStringLiteral("tap -> snd_Started_To_Play, verse ") + what, started, fetched ? 150 : 100, parts);
     out << "  tap -> position advances (first sound), verse " << what << ": " << fig(sound.v) << "\n";
     if (errors)
-        out << "  runs that failed or fell back to the in-app driver: " << errors << "\n";
+        out << "  runs that failed, played another verse, fetched a stored one or fell back to the in-app "
+               "driver: " << errors << "\n";
     out.flush();
 }
 
@@ -421,9 +431,6 @@ void continuous(TestApp& app, const Route& r, const QByteArray& body)
     Snd::ntvPly = r.ntv;
     unstore(VER + 1, LAST);
     store(VER, body);
-    Sel::verNum = VER;
-    Evt::send(Evt::SHW_UPDATE);
-    settle(300);
     const double t0 = playFromTap(app, false);
     const int verses = int(LAST - VER + 1);
     const bool ok = waitFor([t0, verses] { return countOf(QStringLiteral("eof"), t0) >= verses; }, 30000);
