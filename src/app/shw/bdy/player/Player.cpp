@@ -42,7 +42,7 @@ Player::Player(QGraphicsItem* parent)
     // The table:         car  board slider play/pause icons  connecting idle
     looks.row(Look::Idle,        {OFF, OFF, OFF, OFF, K,     OFF, ON});
     looks.row(Look::Connecting,  {OFF, OFF, OFF, OFF, K,     ON,  OFF});
-    looks.row(Look::Started,     {ON,  ON,  ON,  ON,  K,     OFF, OFF});
+    looks.row(Look::Started,     {ON,  ON,  ON,  ON,  PAUSE, OFF, OFF});
     looks.row(Look::Playing,     {ON,  ON,  ON,  ON,  PAUSE, OFF, OFF});
     looks.row(Look::Paused,      {ON,  ON,  OFF, ON,  PLAY,  OFF, OFF});
     looks.row(Look::Stopped,     {OFF, ON,  OFF, OFF, K,     OFF, OFF});

@@ -1,0 +1,19 @@
+#pragma once
+
+class QGraphicsItem;
+class TextField;
+
+namespace shw {
+
+// The one-line labels of the board's controls: their place in the control and their font.
+class BrdLbl {
+public:
+    static constexpr double W = 104;
+    static constexpr double H = 50;
+    // A label centred on its control.
+    static TextField* make(QGraphicsItem* parent);
+    // The font of the toggles and the speed control in the interface language, centred.
+    static void style(TextField* t);
+};
+
+}
