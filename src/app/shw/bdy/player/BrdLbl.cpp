@@ -13,15 +13,19 @@ TextField* BrdLbl::make(QGraphicsItem* parent)
 {
     TextField* t = new TextField(parent);
     t->setWidth(W);
-    t->setHeight(H);
-    t->setPos(-W / 2, -H / 2);
+    t->setX(-W / 2);
     return t;
 }
 
-void BrdLbl::style(TextField* t)
+void BrdLbl::style(TextField* t, bool time)
 {
     const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(t, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 35 : 32, fa ? 4 : -14, Col::Zersh_M, Aln::C);
+    const unsigned size = time ? 35 : (fa ? 35 : 32);
+    const int shift = fa ? (time ? 18 : 4) : (time ? -3 : -14);
+    Fnt::setFont(t, fa ? Fnt::TITR : Fnt::FRANKLIN, size, shift, Col::Zersh_M, Aln::C);
+    const double top = -double(size) * 0.8 + shift;
+    t->setY(top);
+    t->setHeight(H / 2 - top);
 }
 
 }

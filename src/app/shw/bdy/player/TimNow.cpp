@@ -1,13 +1,10 @@
 #include "app/shw/bdy/player/TimNow.h"
+#include "app/shw/bdy/player/BrdLbl.h"
 #include "app/App.h"
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
 #include "app/shw/Shw.h"
-#include "ast/Aln.h"
-#include "ast/Col.h"
 #include "ast/Dta.h"
-#include "ast/Fnt.h"
-#include "ast/Lng.h"
 #include "ast/Pge.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
@@ -18,12 +15,11 @@
 
 namespace shw {
 
-TimNow::TimNow(QGraphicsItem* parent) : Prt(parent), lbl(new TextField(this)) { lbl->setText(ZERO); }
+TimNow::TimNow(QGraphicsItem* parent) : Prt(parent), lbl(BrdLbl::make(this)) { lbl->setText(ZERO); }
 
 void TimNow::init()
 {
-    const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(lbl, fa ? Fnt::TITR : Fnt::FRANKLIN, 35, fa ? 18 : -3, Col::Zersh_M, Aln::C);
+    BrdLbl::style(lbl, true);
     lbl->setText(ZERO);
 }
 
