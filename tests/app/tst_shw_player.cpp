@@ -508,6 +508,7 @@ private slots:
         QTest::newRow("100 min 5 s") << 6005500.0 << 0.0 << "100:05";
         QTest::newRow("negative") << 0.0 << 1500.0 << "";
         QTest::newRow("undefined") << qQNaN() << 0.0 << "00:00";
+        QTest::newRow("without end") << qInf() << 0.0 << "00:00";
     }
     void remainingTime()
     {
@@ -768,7 +769,8 @@ private slots:
         QCOMPARE(board()->spd->lbl->text(), QString("Fast"));
     }
 
-    // The stop control of the in-app player ends the session: the idle cover comes back.
+    // The idle cover's touch starts the recitation's repeats anew; the stop control of the
+    // in-app player ends the session and the idle cover comes back.
     void stop()
     {
         TestApp app("en");
@@ -777,8 +779,11 @@ private slots:
         openAt(CH, 1);
         QVERIFY(board()->stp->isVisibleTo(board()) && !board()->spd->isVisibleTo(board()));
         Sel::shwTypSet = true;
+        Snd::ttlPlayed = 2; // repeats of an earlier recitation
         tap(app, player()->topCvr);
         QVERIFY(boardUp());
+        QCOMPARE(Snd::ttlPlayed, 0u);
+        QVERIFY(!Snd::litmusTest); // armed only under the native player
         tap(app, board()->stp);
         QVERIFY(!Snd::playSession);
         TestApp::run(600);

@@ -26,7 +26,8 @@ void TimNow::init()
 std::optional<QString> TimNow::text(double durationMs, double positionMs)
 {
     double left = std::trunc((durationMs - positionMs) / 1000);
-    if (std::isnan(left))
+    // Undefined (or without end) counts as nothing left.
+    if (!std::isfinite(left))
         left = 0;
     if (left < 0)
         return std::nullopt;
