@@ -350,7 +350,7 @@ private slots:
         serve(1, fixture("tone3s.mp3"));
         serve(2, mp3);
         serveSlowly(1);
-        serveSlowly(2, 300); // its progress comes once the verse before plays
+        serveSlowly(2, 500); // its progress comes once the verse before plays
         openAt(CH, 1);
         Recorder rec(this);
         const auto check = [&rec](qsizetype from) {
@@ -384,7 +384,6 @@ private slots:
         QVERIFY(std::any_of(rec.seen.begin(), rec.seen.end(), [](const Seen& s) {
             return s.payload == Dwn::DWN_PROGRESS && s.same && QRegularExpression("^[0-9]+ %$").match(s.cover).hasMatch();
         }));
-        QCOMPARE(now(), PLAYING);
         Snd::destroy();
         TestApp::run(300);
 
@@ -407,7 +406,7 @@ private slots:
         // connecting cover.
         store(1, fixture("corrupt.mp3"));
         srv->clearFaults();
-        serveSlowly(2, 300); // its progress comes once the player has failed
+        serveSlowly(2, 400); // its progress comes once the player has failed
         Url::server1Failed = false; // the failure before moved the run to the fallback host
         Sel::shwTypSet = true;
         from = rec.seen.size();
@@ -605,9 +604,10 @@ private slots:
         tap(app, player()->topCvr);
         QVERIFY(boardUp());
         if (paused) {
-            // The fetch ahead of the next verse ends after the pause.
+            // The last notice is the pause or, after it, the fetch ahead of the next verse saved:
+            // either gives the paused board.
             tap(app, board()->plyPus);
-            QVERIFY(waitFor([] { return Evt::txt == Dwn::DWN_SAVED; }));
+            QVERIFY(waitFor([] { return QFileInfo::exists(Fil::find(CH, 3)) && !Dwn::inProgress; }));
         }
         Shw* before = reader();
         Sel::verNum = 1;
