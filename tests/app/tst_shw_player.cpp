@@ -406,13 +406,12 @@ private slots:
         // connecting cover.
         store(1, fixture("corrupt.mp3"));
         srv->clearFaults();
-        serveSlowly(2, 400); // its progress comes once the player has failed
+        serveSlowly(2, 400); // its progress comes while no session runs
         Url::server1Failed = false; // the failure before moved the run to the fallback host
         Sel::shwTypSet = true;
         from = rec.seen.size();
         tap(app, player()->topCvr);
-        QVERIFY(waitFor([&] { return seenAs(Dwn::DWN_SAVED, false, false); }));
-        QVERIFY(rec.has(Snd::SND_ERROR));
+        QVERIFY(waitFor([&] { return seenAs(Dwn::DWN_SAVED, false, false) && rec.has(Snd::SND_ERROR, from); }));
         QVERIFY(seenAs(Dwn::DWN_PROGRESS, false, false));
         check(from);
         TestApp::run(600);
