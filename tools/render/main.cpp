@@ -1,13 +1,16 @@
 // render: draws screens of the app, as a fresh start that has moved to them shows them, into
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [ID...]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
+//          [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
 // (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
 // --reader draws the reader ("shw") with its audio-source selector open, as the idle cover's
 // first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
+// --audio stores the MP3 file as the audio of the reader's verse and draws the reader once it
+// plays it (the in-app player, the board up).
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
 #include "app/App.h"
@@ -22,13 +25,17 @@
 #include "ast/Hlp.h"
 #include "ast/Pge.h"
 #include "ast/Pth.h"
+#include "ast/Fil.h"
 #include "ast/Sel.h"
+#include "ast/Snd.h"
+#include "ast/Stn.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "plat/Stage.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -43,6 +50,7 @@ struct Job {
     QString reader; // "sndSel", "car" or empty
     unsigned chp = 2, ver = 255;
     bool tips = false;
+    QString audio;
 };
 
 void run(int ms)
@@ -111,6 +119,32 @@ int renderOne(const Job& job)
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
+            const QString f = Fil::find(job.chp, job.ver);
+            QDir().mkpath(QFileInfo(f).absolutePath());
+            if (!QFile::copy(job.audio, f)) {
+                std::fprintf(stderr, "render: cannot store %s\n", qPrintable(job.audio));
+                rc = 1;
+            }
+            Sel::shwTypSet = true;
+            Stn::plyCon = QStringLiteral("No"); // nothing fetched ahead
+            Snd::load(job.chp, job.ver);
+            // Playback runs in real time; the clock of the screens moves on once it has started.
+            QElapsedTimer waited;
+            waited.start();
+            while ((Snd::isPause || !Snd::playSession) && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (Snd::isPause) {
+                std::fprintf(stderr, "render: %s does not play\n", qPrintable(job.audio));
+                rc = 1;
+            }
+            // A second of the verse heard, then a tick of the slider and its move.
+            waited.restart();
+            while (waited.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            run(1000);
+            run(800);
+        }
         if (auto* shw = dynamic_cast<shw::Shw*>(App::thsPge()); shw && job.reader == QLatin1String("sndSel")) {
             // What the idle cover's tap does while no audio kind has been chosen.
             shw::Player* p = shw->bdy->player;
@@ -123,17 +157,18 @@ int renderOne(const Job& job)
         cur = App::thsPge();
         const QString name = job.reader.isEmpty() ? job.id : job.id + '_' + job.reader;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
-        if (!cur || cur->name != job.id) {
+        if (!rc && (!cur || cur->name != job.id)) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
                          cur ? qPrintable(cur->name) : "no screen");
             rc = 1;
-        } else if (!picture(main).save(path)) {
+        } else if (!rc && !picture(main).save(path)) {
             std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
             rc = 1;
-        } else {
+        } else if (!rc) {
             std::printf("%s\n", qPrintable(path));
         }
     }
+    Snd::destroy();
     run(0);
     Pth::app = nullptr;
     App::i = nullptr;
@@ -164,7 +199,9 @@ int main(int argc, char** argv)
     const QCommandLineOption reader(QStringLiteral("reader"),
                                     QStringLiteral("The reader with its selector open (sndSel) or in car mode (car)."),
                                     QStringLiteral("look"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader});
+    const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("MP3 file the reader plays as its verse's audio."),
+                                   QStringLiteral("mp3"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -188,6 +225,7 @@ int main(int argc, char** argv)
         if (job.reader != QLatin1String("sndSel") && job.reader != QLatin1String("car"))
             return fail(QStringLiteral("--reader is sndSel or car"));
     }
+    job.audio = cl.isSet(audio) ? QFileInfo(cl.value(audio)).absoluteFilePath() : QString();
     bool ok = true;
     if (cl.isSet(chapter)) {
         job.chp = cl.value(chapter).toUInt(&ok);
@@ -232,6 +270,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--tips");
             if (!job.reader.isEmpty())
                 args << QStringLiteral("--reader") << job.reader;
+            if (!job.audio.isEmpty())
+                args << QStringLiteral("--audio") << job.audio;
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -17,6 +17,8 @@ public:
     Cvr(const QString& art, QGraphicsItem* parent);
     TextField* lbl = nullptr;
     void deactivate() override { listen(false); }
+    // Shown last rather than hidden (it may still be fading).
+    bool isShown() const { return shown; }
 
 protected:
     // The label's font and the label text from the reader's text table (player/sndStt).

@@ -27,7 +27,7 @@ public:
     enum class Look {
         Idle,        // the idle cover "Play Audio File"; board and car-mode controls off
         Connecting,  // the connecting cover "Try to connect..." while a verse loads
-        Started,     // the board, slider running, "pause" icons
+        Started,     // the board, slider running, "pause" icons: a verse has started
         Playing,     // the board, slider running, "pause" icons
         Paused,      // the board, slider dimmed, "play" icons
         Stopped,     // the board alone, slider dimmed, no taps, car-mode controls off

@@ -1,5 +1,8 @@
 #include "app/shw/bdy/player/PlyPus.h"
+#include "ast/Col.h"
 #include "ast/Fx.h"
+#include "ast/ShwPlayer.h"
+#include "ast/Snd.h"
 
 namespace shw {
 
@@ -30,6 +33,14 @@ void PlyPus::hide()
 
 void PlyPus::setIcon(const QString& icon) { gotoAndStop(icon); }
 
-void PlyPus::touched(QPointF) { Fx::tintSlow(this, Fx::darkRed()); }
+void PlyPus::touched(QPointF)
+{
+    Fx::tintSlow(this, Col::toColor(Col::GS_Zersh_M));
+    // The icon follows the player's notices, not the touch.
+    if (Snd::isPause)
+        ShwPlayer::play();
+    else
+        ShwPlayer::pause();
+}
 
 }

@@ -14,7 +14,7 @@ public:
     void setIcon(const QString& icon);
 
 protected:
-    // Acts on touch-down with a tint; the play and pause themselves come with the audio engine.
+    // Acts on touch-down with a tint: resumes a paused verse, else pauses it.
     void touched(QPointF scenePos) override;
 
 private:

@@ -49,17 +49,18 @@ void TopCvr::touched()
 {
     // Every touch presses and acts on its own, also one during a press under way.
     Fx::press(this, [this] {
+        // The check that the native player plays is armed here and nowhere else.
+        if (Snd::ntvPly)
+            Snd::litmusTest = true;
         hide();
         if (Sel::shwTypSet) {
             Snd::load(Sel::chpNum, Sel::verNum);
-            return;
+        } else if (Shw* s = dynamic_cast<Shw*>(App::thsPge()); s && s->bdy->player->topCvr == this) {
+            s->bdy->sndSel->show();
+            s->bdy->player->btnStt->show();
+            s->bdy->player->btnBck->show();
         }
-        Shw* s = dynamic_cast<Shw*>(App::thsPge());
-        if (!s || s->bdy->player->topCvr != this)
-            return;
-        s->bdy->sndSel->show();
-        s->bdy->player->btnStt->show();
-        s->bdy->player->btnBck->show();
+        Snd::ttlPlayed = 0;
     });
 }
 

@@ -1,0 +1,31 @@
+#include "app/shw/bdy/player/BrdLbl.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
+#include "ast/Lng.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
+#include <QGraphicsItem>
+
+namespace shw {
+
+TextField* BrdLbl::make(QGraphicsItem* parent)
+{
+    TextField* t = new TextField(parent);
+    t->setWidth(W);
+    t->setX(-W / 2);
+    return t;
+}
+
+void BrdLbl::style(TextField* t, bool time)
+{
+    const bool fa = Stn::lng == Lng::FA;
+    const unsigned size = time ? 35 : (fa ? 35 : 32);
+    const int shift = fa ? (time ? 18 : 4) : (time ? -3 : -14);
+    Fnt::setFont(t, fa ? Fnt::TITR : Fnt::FRANKLIN, size, shift, Col::Zersh_M, Aln::C);
+    const double top = -double(size) * 0.8 + shift;
+    t->setY(top);
+    t->setHeight(H / 2 - top);
+}
+
+}
