@@ -1,0 +1,137 @@
+#include "ast/SerTbl.h"
+#include <algorithm>
+
+void SerTbl::sync(const QStringList& lines, bool wordIndex)
+{
+    if (built && lines.size() == src.size() && lines.constData() == src.constData() && (indexed || !wordIndex))
+        return;
+    built = true;
+    indexed = wordIndex;
+    src = lines;
+    text.clear();
+    start.assign(1, 0);
+    start.reserve(size_t(lines.size()) + 1);
+    pad.assign(size_t(lines.size()), false);
+    words.clear();
+    joined = true;
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + 1;
+    text.reserve(total);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        if (l.contains(QLatin1Char('\n')))
+            joined = false;
+        text += l;
+        text += QLatin1Char('\n');
+        start.push_back(int(text.size()));
+        const bool p = l.size() >= 2 && l.front() == QLatin1Char(' ') && l.back() == QLatin1Char(' ')
+                       && !l.contains(QLatin1String("  "));
+        pad[size_t(i)] = p;
+        if (!p || !wordIndex)
+            continue;
+        const QStringView body = QStringView(l).mid(1, l.size() - 2);
+        for (QStringView w : body.tokenize(QLatin1Char(' '))) {
+            QList<int>& at = words[w.toString()];
+            if (at.isEmpty() || at.back() != i)
+                at.append(i);
+        }
+    }
+}
+
+QStringView SerTbl::line(int i) const
+{
+    if (i < 0 || i >= size())
+        return {};
+    return QStringView(text).mid(start[size_t(i)], start[size_t(i) + 1] - start[size_t(i)] - 1);
+}
+
+int SerTbl::lineAt(int pos) const
+{
+    // The last line whose start is at or before pos.
+    const auto it = std::upper_bound(start.begin(), start.end(), pos);
+    return int(it - start.begin()) - 1;
+}
+
+bool SerTbl::holds(int i, const QStringList& terms) const
+{
+    if (terms.isEmpty() || i < 0 || i >= size())
+        return false;
+    const QStringView l = line(i);
+    for (const QString& t : terms)
+        if (!l.contains(t))
+            return false;
+    return true;
+}
+
+int SerTbl::find(const QStringList& terms, int from, int to) const
+{
+    to = clampTo(to);
+    if (from < 0)
+        from = 0;
+    if (terms.isEmpty() || from > to)
+        return -1;
+    // The first term that is not empty leads (every line holds the empty text); a term with a
+    // line feed could only match across lines in the joined text, so it is tested per line.
+    const QString* lead = nullptr;
+    for (const QString& t : terms) {
+        if (t.contains(QLatin1Char('\n')) || !joined) {
+            lead = nullptr;
+            break;
+        }
+        if (!lead && !t.isEmpty())
+            lead = &t;
+    }
+    if (!lead) {
+        for (int i = from; i <= to; ++i)
+            if (holds(i, terms))
+                return i;
+        return -1;
+    }
+    qsizetype pos = start[size_t(from)];
+    while (true) {
+        const qsizetype p = text.indexOf(*lead, pos);
+        if (p < 0)
+            return -1;
+        const int i = lineAt(int(p));
+        if (i > to)
+            return -1;
+        if (holds(i, terms))
+            return i;
+        pos = start[size_t(i) + 1];
+    }
+}
+
+void SerTbl::each(const QString& term, int from, int to, const std::function<void(int, int)>& f) const
+{
+    to = clampTo(to);
+    if (from < 0)
+        from = 0;
+    if (from > to)
+        return;
+    if (!joined || term.isEmpty() || term.contains(QLatin1Char('\n'))) {
+        for (int i = from; i <= to; ++i) {
+            const qsizetype q = line(i).indexOf(term);
+            if (q >= 0)
+                f(i, int(q));
+        }
+        return;
+    }
+    qsizetype pos = start[size_t(from)];
+    while (true) {
+        const qsizetype p = text.indexOf(term, pos);
+        if (p < 0)
+            return;
+        const int i = lineAt(int(p));
+        if (i > to)
+            return;
+        f(i, int(p) - start[size_t(i)]);
+        pos = start[size_t(i) + 1];
+    }
+}
+
+const QList<int>* SerTbl::lines(const QString& w) const
+{
+    const auto it = words.constFind(w);
+    return it == words.constEnd() ? nullptr : &it.value();
+}
