@@ -242,7 +242,7 @@ void Ser::serInt()
     sortAz = 0;
     if (id == 0 || id > qrnTtlVer || id >= unsigned(Dta::qrnRutAry.size()))
         return;
-    const QStringList roots = Dta::qrnRutAry[int(id)].split(QLatin1Char(' '));
+    const QStringList roots = Dta::qrnRutAry.at(int(id)).split(QLatin1Char(' '));
     if (w == 0 || w > unsigned(roots.size()) || roots[int(w) - 1].isEmpty())
         return;
     const Chain c = getChain(int(roots.size()), int(w));
@@ -364,7 +364,7 @@ void Ser::resetInt()
 namespace {
 unsigned count(int chp)
 {
-    return chp >= 1 && chp < Dta::qrnChpTtlVer.size() ? Dta::qrnChpTtlVer[chp].trimmed().toUInt() : 0;
+    return chp >= 1 && chp < Dta::qrnChpTtlVer.size() ? Dta::qrnChpTtlVer.at(chp).trimmed().toUInt() : 0;
 }
 }
 

@@ -1,5 +1,6 @@
 #include "ast/SerTbl.h"
 #include <algorithm>
+#include <cstring>
 
 void SerTbl::sync(const QStringList& lines, bool wordIndex)
 {
@@ -13,6 +14,7 @@ void SerTbl::sync(const QStringList& lines, bool wordIndex)
     start.reserve(size_t(lines.size()) + 1);
     pad.assign(size_t(lines.size()), false);
     words.clear();
+    freq.assign(0x10000, 0);
     joined = true;
     qsizetype total = 0;
     for (const QString& l : lines)
@@ -24,6 +26,8 @@ void SerTbl::sync(const QStringList& lines, bool wordIndex)
             joined = false;
         text += l;
         text += QLatin1Char('\n');
+        for (QChar c : l)
+            ++freq[c.unicode()];
         start.push_back(int(text.size()));
         const bool p = l.size() >= 2 && l.front() == QLatin1Char(' ') && l.back() == QLatin1Char(' ')
                        && !l.contains(QLatin1String("  "));
@@ -44,6 +48,29 @@ QStringView SerTbl::line(int i) const
     if (i < 0 || i >= size())
         return {};
     return QStringView(text).mid(start[size_t(i)], start[size_t(i) + 1] - start[size_t(i)] - 1);
+}
+
+qsizetype SerTbl::search(const QString& term, qsizetype from) const
+{
+    const qsizetype n = term.size(), hs = text.size();
+    qsizetype k = 0;
+    for (qsizetype i = 1; i < n; ++i)
+        if (freq[term[i].unicode()] < freq[term[k].unicode()])
+            k = i;
+    const QChar a = term[k];
+    if (qsizetype(freq[a.unicode()]) * 32 > hs) // no rare letter: the library's own search is faster
+        return text.indexOf(term, from);
+    const QChar* h = text.constData();
+    for (qsizetype pos = from + k; pos < hs;) {
+        const qsizetype p = QStringView(h + pos, hs - pos).indexOf(a);
+        if (p < 0)
+            return -1;
+        const qsizetype s = pos + p - k;
+        if (s + n <= hs && std::memcmp(h + s, term.constData(), size_t(n) * sizeof(QChar)) == 0)
+            return s;
+        pos += p + 1;
+    }
+    return -1;
 }
 
 int SerTbl::lineAt(int pos) const
@@ -71,16 +98,25 @@ int SerTbl::find(const QStringList& terms, int from, int to) const
         from = 0;
     if (terms.isEmpty() || from > to)
         return -1;
-    // The first term that is not empty leads (every line holds the empty text); a term with a
-    // line feed could only match across lines in the joined text, so it is tested per line.
+    // The term with the rarest letter leads (every line holds the empty text, which cannot); a
+    // term with a line feed could only match across lines in the joined text, so it is tested
+    // per line.
     const QString* lead = nullptr;
+    unsigned leadFreq = 0;
     for (const QString& t : terms) {
         if (t.contains(QLatin1Char('\n')) || !joined) {
             lead = nullptr;
             break;
         }
-        if (!lead && !t.isEmpty())
+        if (t.isEmpty())
+            continue;
+        unsigned f = freq[t.front().unicode()];
+        for (QChar c : t)
+            f = std::min(f, freq[c.unicode()]);
+        if (!lead || f < leadFreq) {
             lead = &t;
+            leadFreq = f;
+        }
     }
     if (!lead) {
         for (int i = from; i <= to; ++i)
@@ -90,7 +126,7 @@ int SerTbl::find(const QStringList& terms, int from, int to) const
     }
     qsizetype pos = start[size_t(from)];
     while (true) {
-        const qsizetype p = text.indexOf(*lead, pos);
+        const qsizetype p = search(*lead, pos);
         if (p < 0)
             return -1;
         const int i = lineAt(int(p));
@@ -119,7 +155,7 @@ void SerTbl::each(const QString& term, int from, int to, const std::function<voi
     }
     qsizetype pos = start[size_t(from)];
     while (true) {
-        const qsizetype p = text.indexOf(term, pos);
+        const qsizetype p = search(term, pos);
         if (p < 0)
             return;
         const int i = lineAt(int(p));

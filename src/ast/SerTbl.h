@@ -16,7 +16,8 @@
 //   searched line by line instead).
 // - Optionally, for the lines made of single-spaced words with one space at either edge, the
 //   lines that hold each word: " w " is in such a line exactly when w is one of its words.
-// Every answer equals that of the plain test "the line contains the term".
+// Every answer equals that of the plain test "the line contains the term". A term is looked for
+// by its rarest letter in the table, then compared whole where that letter stands.
 class SerTbl {
 public:
     // In step with the list: a no-op while it is the list this was built from.
@@ -46,6 +47,10 @@ private:
     std::vector<bool> pad;
     QHash<QString, QList<int>> words;
 
+    std::vector<unsigned> freq; // how often each UTF-16 unit occurs in the table
+
+    // The first occurrence of a term that is not empty in the joined text at or after `from`.
+    qsizetype search(const QString& term, qsizetype from) const;
     int lineAt(int pos) const;
     int clampTo(int to) const { return to < size() - 1 ? to : size() - 1; }
 };

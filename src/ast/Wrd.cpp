@@ -34,7 +34,7 @@ int Wrd::contains(const QString& rut)
         }
     }
     for (int i = 0; i < roots.size(); ++i)
-        if (roots[i] == rut && src[i].count(QLatin1Char('@')) >= 2)
+        if (roots[i] == rut && src.at(i).count(QLatin1Char('@')) >= 2)
             return i + 1;
     return -1;
 }
@@ -43,7 +43,7 @@ QStringList Wrd::flds(int num)
 {
     QStringList f;
     if (num >= 1 && num <= Dta::qrnWrd.size())
-        f = Dta::qrnWrd[num - 1].split(QLatin1Char('@'));
+        f = Dta::qrnWrd.at(num - 1).split(QLatin1Char('@'));
     while (f.size() < FIELDS)
         f.append(QString());
     return f.mid(0, FIELDS);

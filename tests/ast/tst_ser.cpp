@@ -282,6 +282,13 @@ private slots:
         Dta::qrnEnRaw = QStringList{"x", "b"};
         Ser::serEn();
         QCOMPARE(Ser::resEnVerIds, ids({2}));
+        // A term is looked for by its rarest letter, wherever that letter stands in it.
+        Dta::qrnEnRaw = QStringList{"qab", "aaq", "aqa", "qqq"};
+        for (const char* t : {"qa", "aq", "qab", "aaq", "qq", "q", "aqaq", "ab"}) {
+            Sel::serWrd = QStringList{t};
+            Ser::serEn();
+            QCOMPARE(Ser::resEnVerIds, Plain::serTr(Dta::qrnEnRaw, Sel::serWrd));
+        }
         // A table whose lines hold line feeds is searched line by line.
         Dta::qrnEnRaw = QStringList{"a\nb", "b"};
         Sel::serWrd = QStringList{"a\nb"};
