@@ -99,6 +99,9 @@ int main(int argc, char** argv)
             Dta::qrnFaRaw = Dta::readLines("qrnFaRaw.txt");
             Dta::rutRef = Dta::readLines("rutRef.txt");
             read.push_back(ms(t));
+            // A line of its own after the text in each round, so that every round builds anew.
+            for (QStringList* l : {&Dta::qrnSerAry, &Dta::qrnRutAry, &Dta::qrnEnRaw, &Dta::qrnFaRaw, &Dta::rutRef})
+                l->append(QString::number(i));
             t.restart();
             Sel::serWrd = QStringList{"ثثث"};
             Ser::reset();

@@ -1,5 +1,6 @@
 #include "ast/Rut.h"
 #include "ast/Dta.h"
+#include "ast/SerTbl.h"
 #include <algorithm>
 #include <vector>
 
@@ -16,7 +17,7 @@ const std::vector<Ent>& entries()
     static bool built = false;
     static std::vector<Ent> ents;
     const QStringList& lines = Dta::rutRef;
-    if (built && lines.size() == src.size() && lines.constData() == src.constData())
+    if (built && SerTbl::same(src, lines))
         return ents;
     built = true;
     src = lines;

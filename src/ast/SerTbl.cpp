@@ -2,9 +2,24 @@
 #include <algorithm>
 #include <cstring>
 
+bool SerTbl::same(QStringList& held, const QStringList& now)
+{
+    if (now.size() != held.size())
+        return false;
+    if (now.constData() == held.constData())
+        return true;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        const QString &a = now.at(i), &b = held.at(i);
+        if ((a.constData() != b.constData() || a.size() != b.size()) && a != b)
+            return false;
+    }
+    held = now;
+    return true;
+}
+
 void SerTbl::sync(const QStringList& lines, bool wordIndex)
 {
-    if (built && lines.size() == src.size() && lines.constData() == src.constData() && (indexed || !wordIndex))
+    if (built && same(src, lines) && (indexed || !wordIndex))
         return;
     built = true;
     indexed = wordIndex;

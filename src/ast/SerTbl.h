@@ -22,6 +22,9 @@ class SerTbl {
 public:
     // In step with the list: a no-op while it is the list this was built from.
     void sync(const QStringList& lines, bool wordIndex = false);
+    // Whether `now` is still the list `held` was taken from: the same storage, or (after a copy
+    // that changed nothing) the same lines, in which case `held` takes the new storage.
+    static bool same(QStringList& held, const QStringList& now);
     int size() const { return int(start.size()) - 1; }
     // Line i, or the empty text for a line outside the table.
     QStringView line(int i) const;

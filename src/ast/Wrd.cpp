@@ -1,5 +1,6 @@
 #include "ast/Wrd.h"
 #include "ast/Dta.h"
+#include "ast/SerTbl.h"
 
 QStringList Wrd::lines(const QString& text)
 {
@@ -23,7 +24,7 @@ int Wrd::contains(const QString& rut)
     static bool built = false;
     static QStringList roots;
     const QStringList& tbl = Dta::qrnWrd;
-    if (!built || tbl.size() != src.size() || tbl.constData() != src.constData()) {
+    if (!built || !SerTbl::same(src, tbl)) {
         built = true;
         src = tbl;
         roots.clear();
