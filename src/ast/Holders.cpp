@@ -54,7 +54,7 @@ void Holders::resetAll()
     Pth::reset();
     Ref::reset();
     Sel::reset();
-    Ser::reset();
+    Ser::resetAll();
     Shr::reset();
     Snd::reset();
     StgTxt::reset();

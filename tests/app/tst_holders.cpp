@@ -81,7 +81,9 @@ QStringList state()
     F(Sel::wrdPge); F(Sel::wrdNme); F(Sel::wrdRut); F(Sel::wrdTtl); F(Sel::wrdSim); F(Sel::wrdVer); F(Sel::wrdSha);
     F(Sel::pkgNum); F(Sel::pkgFilNme); F(Sel::pkgFilTyp); F(Sel::thsPkgTyp); F(Sel::pkgIsSsn); F(Sel::shwTypSet);
     F(Ser::wrdNum); F(Ser::wrdMnuTtl); F(Ser::wrdMnuWrd); F(Ser::wrdMnuRut); F(Ser::typTxtAr); F(Ser::typTxtFa);
-    F(Ser::typTxtEn); F(Ser::typTxtRt); F(Ser::intIds); F(Ser::intPos); F(Ser::intPge); F(Ser::intSel);
+    F(Ser::typTxtEn); F(Ser::typTxtRt); F(Ser::wrdTxtRut); F(Ser::serWrdRut); F(Ser::prvChpInt); F(Ser::prvVerInt);
+    F(Ser::prvChpRut); F(Ser::prvVerRut); F(Ser::resEnVerIds); F(Ser::resFaVerIds); F(Ser::rutResVerIds);
+    F(Ser::rutResWrdRaw); F(Ser::resVerIds); F(Ser::resVerIdsIdx);
     F(Shr::isSupported);
     F(Snd::ntvPly); F(Snd::speed); F(Snd::playSession); F(Snd::isPause); F(Snd::chp); F(Snd::ver);
     F(StgTxt::txt); F(StgTxt::txtFld); F(StgTxt::txtDir); F(StgTxt::defSiz); F(StgTxt::fntSiz); F(StgTxt::fntSizDgt);
@@ -145,12 +147,13 @@ void dirty(QGraphicsObject* item)
     Sel::serPge = Sel::serPgeFa = Sel::serPgeEn = Sel::serPgeInt = Sel::serPgeRut = Sel::serSel = 2;
     Sel::wrdNum = Sel::wrdPge = Sel::pkgNum = 3;
     Sel::pkgIsSsn = Sel::shwTypSet = true;
-    Ser::wrdNum = Ser::intPge = Ser::intSel = 3;
+    Ser::wrdNum = Ser::prvChpInt = Ser::prvVerInt = Ser::prvChpRut = Ser::prvVerRut = 3;
     for (QString* s : {&Ser::wrdMnuTtl, &Ser::wrdMnuWrd, &Ser::wrdMnuRut, &Ser::typTxtAr, &Ser::typTxtFa,
-                       &Ser::typTxtEn, &Ser::typTxtRt})
+                       &Ser::typTxtEn, &Ser::typTxtRt, &Ser::wrdTxtRut, &Ser::serWrdRut})
         *s = x;
-    Ser::intIds = {2};
-    Ser::intPos = {2};
+    Ser::resEnVerIds = Ser::resFaVerIds = Ser::rutResVerIds = Ser::resVerIds = {2};
+    Ser::rutResWrdRaw = l;
+    Ser::resVerIdsIdx = {2};
     Shr::isSupported = true;
     Snd::ntvPly = Snd::playSession = true;
     Snd::isPause = false;

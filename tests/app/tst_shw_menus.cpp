@@ -43,10 +43,10 @@ void fresh()
     Ser::wrdMnuWrd.clear();
     Ser::wrdMnuRut.clear();
     Ser::typTxtAr = Ser::typTxtFa = Ser::typTxtEn = Ser::typTxtRt = QStringLiteral("old");
-    Ser::intIds = {7, 8};
-    Ser::intPos = {1, 2};
-    Ser::intPge = 3;
-    Ser::intSel = 2;
+    Ser::resVerIds = {7, 8};
+    Ser::resVerIdsIdx = {1, 2};
+    Sel::serPgeInt = 3;
+    Sel::serSel = 2;
 }
 
 // A reader on the verse, once it is up (the first-use tip is taken as seen, so that it
@@ -572,10 +572,10 @@ private slots:
         QCOMPARE(destroys.on, QStringList{"shw"});
         QCOMPARE((QStringList{Ser::typTxtAr, Ser::typTxtFa, Ser::typTxtEn, Ser::typTxtRt}), fields);
         const bool smart = screen == "serShwInt";
-        QCOMPARE(Ser::intIds.isEmpty(), smart);
-        QCOMPARE(Ser::intPos.isEmpty(), smart);
-        QCOMPARE(Ser::intPge, smart ? 1u : 3u);
-        QCOMPARE(Ser::intSel, smart ? 0u : 2u);
+        QCOMPARE(Ser::resVerIds.isEmpty(), smart);
+        QCOMPARE(Ser::resVerIdsIdx.isEmpty(), smart);
+        QCOMPARE(Sel::serPgeInt, smart ? 1u : 3u);
+        QCOMPARE(Sel::serSel, smart ? 0u : 2u);
         QCOMPARE(Ser::wrdNum, 2u);
 
         TestApp::cur()->hardBck();
