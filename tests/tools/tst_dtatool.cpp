@@ -1,6 +1,7 @@
 // The data tool's rules on small hand-made inputs: search forms, words, roots and their
 // alignment, the root dictionary, the package's tables and the translations.
 #include "Arabic.h"
+#include "Check.h"
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
@@ -25,6 +26,22 @@ bool fails(const std::function<void()>& f)
 QList<int> standardCounts() { return QList<int>(Qrn::TTL_VER.begin() + 1, Qrn::TTL_VER.end()); }
 
 Roots::CorpusWord cw(const QString& text, const QStringList& roots = {}) { return {text, roots}; }
+
+// A text of two verses as the checks of the written tables see it.
+const QByteArray BOM("\xEF\xBB\xBF");
+const QByteArray SER = BOM + QString(" بسم الله \n قل هو ").toUtf8();
+const QByteArray NOTICE = "\n\n# notice\n# more";
+const QByteArray RUT = BOM + QString("0\nسمو اله\nقول هو").toUtf8();
+const QByteArray FUL = QString("0\nبِسمِ اللَّهِ\nقُل هُوَ").toUtf8();
+const QList<Roots::Verse> ROOTS{{{"سمو", "اله"}, {true, true}}, {{"قول", "هو"}, {true, false}}};
+const QByteArray REF = BOM + QString("1,اله,الله\n1,سمو,بسم\n1,قول,قل").toUtf8();
+QByteArray utf8(const char* s) { return QByteArray(s); }
+QByteArray with(const QByteArray& base, const char* from, const char* to)
+{
+    QByteArray b = base;
+    return b.replace(QByteArray(from), QByteArray(to));
+}
+QByteArray serTable(const QByteArray& lines) { return BOM + "0\n" + lines + NOTICE; }
 }
 
 class TstDtatool : public QObject {
@@ -348,6 +365,107 @@ private slots:
             got << x.second;
         QCOMPARE(got, QStringList({"Aal-e-Imran", "Al-Baqara", "Al-Fatiha", "Ar-Rad", "Yunus"}));
         QCOMPARE(e[1].first, 2);
+    }
+
+    // Each written search table is read back as the app reads it; a table that breaks a rule
+    // of its readers stops the tool.
+    void tableChecks_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("good");
+        const QByteArray ser = QString(" بسم الله \n قل هو ").toUtf8();
+        QTest::newRow("search: sound") << "ser" << serTable(ser) << true;
+        QTest::newRow("search: sound without a notice") << "ser" << BOM + "0\n" + ser << true;
+        QTest::newRow("search: no byte-order mark") << "ser" << "0\n" + ser + NOTICE << false;
+        QTest::newRow("search: header not 0") << "ser" << BOM + "1\n" + ser << false;
+        QTest::newRow("search: a verse short") << "ser" << serTable(QString(" بسم الله ").toUtf8()) << false;
+        QTest::newRow("search: not padded at the start") << "ser" << serTable(with(ser, " بسم", "بسم")) << false;
+        QTest::newRow("search: not padded at the end") << "ser" << serTable(with(ser, "هو ", "هو")) << false;
+        QTest::newRow("search: two spaces") << "ser" << serTable(with(ser, " الله", "  الله")) << false;
+        QTest::newRow("search: Arabic ya") << "ser" << serTable(with(ser, "قل", "قلي")) << false;
+        QTest::newRow("search: Arabic kaf") << "ser" << serTable(with(ser, "قل", "كل")) << false;
+        QTest::newRow("search: ta marbuta") << "ser" << serTable(with(ser, "قل", "قلة")) << false;
+        QTest::newRow("search: hamza on ya") << "ser" << serTable(with(ser, "قل", "قئ")) << false;
+        QTest::newRow("search: vowel sign") << "ser" << serTable(with(ser, "قل", "قُل")) << false;
+        QTest::newRow("search: carriage return") << "ser" << serTable(with(ser, "\n", "\r\n")) << false;
+        QTest::newRow("search: a line after the verses") << "ser" << BOM + "0\n" + ser + "\n x " << false;
+        QTest::newRow("search: notice line without #") << "ser" << serTable(ser) + "\nplain" << false;
+        QTest::newRow("roots: sound") << "rut" << RUT << true;
+        QTest::newRow("roots: no byte-order mark") << "rut" << RUT.mid(3) << false;
+        QTest::newRow("roots: padded") << "rut" << with(RUT, "0\n", "0\n ") << false;
+        QTest::newRow("roots: alef with hamza") << "rut" << with(RUT, "اله", "أله") << false;
+        QTest::newRow("roots: empty verse") << "rut" << BOM + utf8("0\n\nقول هو") << false;
+        QTest::newRow("English: sound") << "en" << utf8("in the name of allah,\n say: \"he is.\"") + NOTICE << true;
+        QTest::newRow("English: capital") << "en" << utf8("in the name of Allah,\nsay.") << false;
+        QTest::newRow("English: byte-order mark") << "en" << BOM + "a\nb" << false;
+        QTest::newRow("English: empty verse") << "en" << utf8("a\n \n") << false;
+        QTest::newRow("Persian: sound") << "fa" << QString("به نام خدا\nبگو: او یکی است").toUtf8() << true;
+        QTest::newRow("Persian: Arabic ya") << "fa" << QString("به نام خدا\nبگو: او \u064Aکی است").toUtf8() << false;
+        QTest::newRow("Persian: Arabic kaf") << "fa" << QString("به نام خدا\nبگو: او ی\u0643ی است").toUtf8() << false;
+        QTest::newRow("Persian: alef maksura") << "fa" << QString("به نام خدا\nعیس\u0649").toUtf8() << false;
+    }
+    void tableChecks()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, good);
+        const bool failed = fails([&] {
+            if (table == "ser")
+                Check::searchTable(file, 2);
+            else if (table == "rut")
+                Check::rootTable(file, 2);
+            else if (table == "en")
+                Check::englishTable(file, 2);
+            else
+                Check::persianTable(file, 2);
+        });
+        QCOMPARE(failed, !good);
+    }
+
+    void alignmentCheck()
+    {
+        QVERIFY(!fails([] { Check::alignment(FUL, serTable(SER.mid(3)), RUT, 2); }));
+        // A word more in one of the three tables.
+        QVERIFY(fails([] { Check::alignment(FUL, serTable(QString(" بسم الله \n قل هو احد ").toUtf8()), RUT, 2); }));
+        QVERIFY(fails([] { Check::alignment(FUL, serTable(SER.mid(3)), BOM + QString("0\nسمو اله\nقول").toUtf8(), 2); }));
+        QVERIFY(fails([] { Check::alignment(QString("0\nبِسمِ  اللَّهِ\nقُل هُوَ").toUtf8(), serTable(SER.mid(3)), RUT, 2); }));
+    }
+
+    void rootDictionaryCheck_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("good");
+        QTest::newRow("sound") << REF << true;
+        QTest::newRow("no byte-order mark") << REF.mid(3) << false;
+        QTest::newRow("out of order") << BOM + QString("1,سمو,بسم\n1,اله,الله\n1,قول,قل").toUtf8() << false;
+        QTest::newRow("root twice") << REF + QString("\n1,قول,قل").toUtf8() << false;
+        QTest::newRow("two fields") << with(REF, ",\xD9\x82\xD9\x84", "") << false;
+        QTest::newRow("count not decimal") << with(REF, "\n1,", "\n+1,") << false;
+        QTest::newRow("count too high") << with(REF, "\n1,", "\n2,") << false;
+        QTest::newRow("a form too many") << REF + QString(" قال").toUtf8() << false;
+        QTest::newRow("a form twice") << REF + QString(" قل").toUtf8() << false;
+        QTest::newRow("root missing") << BOM + QString("1,اله,الله\n1,سمو,بسم").toUtf8() << false;
+        QTest::newRow("root of no word") << REF + QString("\n1,هوی,هو").toUtf8() << false;
+        QTest::newRow("empty line at the end") << REF + "\n" << false;
+        QTest::newRow("Arabic kaf in the root") << with(REF, "قول", "\xD9\x83ول") << false;
+    }
+    void rootDictionaryCheck()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, good);
+        QCOMPARE(fails([&] { Check::rootDictionary(file, ROOTS, serTable(SER.mid(3))); }), !good);
+    }
+
+    void codeUnitOrder()
+    {
+        // A root comes before the longer roots that begin with it; Persian letters outside the basic
+        // block (ک ی) after every basic letter.
+        QVERIFY(Check::before("ابب", "اببه"));
+        QVERIFY(!Check::before("اببه", "ابب"));
+        QVERIFY(!Check::before("ابب", "ابب"));
+        QVERIFY(Check::before("وقی", "ک"));
+        QVERIFY(Check::before("هو", "ی"));
     }
 
     void keyVersesExist()

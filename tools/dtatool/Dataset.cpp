@@ -1,5 +1,6 @@
 #include "Dataset.h"
 #include "Arabic.h"
+#include "Check.h"
 #include "Fail.h"
 #include "Files.h"
 #include "KeyVer.h"
@@ -580,6 +581,14 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         qry.writer().writeEndElement();
     }
     out[QStringLiteral("qryDta.xml")] = qry.done();
+
+    // The search tables, read back as the app reads them.
+    Check::searchTable(out.value(QStringLiteral("qrnSer.txt")), total);
+    Check::rootTable(in.rootsFile, total);
+    Check::alignment(out.value(QStringLiteral("qrnFul.txt")), out.value(QStringLiteral("qrnSer.txt")), in.rootsFile, total);
+    Check::rootDictionary(out.value(QStringLiteral("rutRef.txt")), in.roots, out.value(QStringLiteral("qrnSer.txt")));
+    Check::englishTable(out.value(QStringLiteral("qrnEnRaw.txt")), total);
+    Check::persianTable(out.value(QStringLiteral("qrnFaRaw.txt")), total);
     return out;
 }
 

@@ -27,6 +27,7 @@ struct Inputs {
     QList<Reciter> reciters;
     QStringList tanzil;             // the Tanzil copyright block, line by line
     QList<Roots::Verse> roots;      // the committed roots table
+    QByteArray rootsFile;           // the same, as the file "qrnRut.txt" that ships
     QString recitation;             // base address of the recitation host, ending in "/"
 };
 

@@ -68,7 +68,8 @@ int build(const QCommandLineParser& p)
     QStringList log;
     QMap<QString, QByteArray> files;
     try {
-        in.roots = Roots::read(Files::read(roots), Files::read(inputs + '/' + ROOTED));
+        in.rootsFile = Files::read(roots);
+        in.roots = Roots::read(in.rootsFile, Files::read(inputs + '/' + ROOTED));
         files = Dataset::build(src, in, &log);
     } catch (const Roots::Misfit& f) {
         throw Fail(f.message() + QStringLiteral("\nThe committed roots table does not fit the text. Make it again with\n  dtatool roots "
