@@ -5,6 +5,7 @@
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
+#include "KeyWords.h"
 #include "ast/Qrn.h"
 #include "Roots.h"
 #include "Tex.h"
@@ -42,6 +43,26 @@ QByteArray with(const QByteArray& base, const char* from, const char* to)
     return b.replace(QByteArray(from), QByteArray(to));
 }
 QByteArray serTable(const QByteArray& lines) { return BOM + "0\n" + lines + NOTICE; }
+
+// Two chapters, of two verses and one; رحم in 1:1 and 2:1.
+KeyWords::Data keyWordData()
+{
+    KeyWords::Data d;
+    d.counts = {2, 1};
+    d.roots = {{{"رحم", "اله"}, {true, true}}, {{"قول", "هو"}, {true, false}}, {{"رحم"}, {true}}};
+    d.rutRef = BOM + QString("1,اله,الله\n2,رحم,برحمت رحیم\n1,قول,قل").toUtf8();
+    d.english = {"in the name of god, most merciful", "say: he is", "ever-merciful"};
+    d.persian = {"به نام خدای رحمتگر", "بگو: او", "مهربان"};
+    d.chapterEn = {"One", "Two"};
+    d.chapterFa = {"یک", "دو"};
+    return d;
+}
+const QByteArray KEY_WORD = "root: رحم\nfa: رحمت\nen: Raḥma\nsimFa: رحیم\nsimEn: Raḥīm\nverse: 1:1\n"
+                            "shaFa: {root}: {count} بار در {verses} آیه از {chapters} سوره، بیشتر در {top}. «رحمتگر»\n"
+                            "shaEn: {root}: {count} in {verses} verses of {chapters} chapters, most in {top}. \"Most merciful\"\n";
+const QString KEY_LINE = "رحمت@Raḥma@رحم@r-ḥ-m@2@رحیم@Raḥīm@1:1"
+                         "@ر-ح-م: ۲ بار در ۲ آیه از ۲ سوره، بیشتر در یک (سوره ۱، ۱ بار) و دو (سوره ۲، ۱ بار). «رحمتگر»"
+                         "@r-ḥ-m: 2 in 2 verses of 2 chapters, most in One (chapter 1, 1 time) and Two (chapter 2, 1 time). \"Most merciful\"";
 }
 
 class TstDtatool : public QObject {
@@ -466,6 +487,88 @@ private slots:
         QVERIFY(!Check::before("ابب", "ابب"));
         QVERIFY(Check::before("وقی", "ک"));
         QVERIFY(Check::before("هو", "ی"));
+    }
+
+    // The key-word table: the root's transliteration, count and figures come from the data set.
+    void keyWordTable()
+    {
+        const QList<KeyWords::Source> src = KeyWords::read("# a comment\n\n" + KEY_WORD + "\n");
+        QCOMPARE(src.size(), 1);
+        QCOMPARE(src[0].line, 3);
+        const QByteArray table = KeyWords::table(src, keyWordData());
+        QCOMPARE(QString::fromUtf8(table), KEY_LINE);
+        QVERIFY(!fails([&] { KeyWords::check(table, keyWordData(), 1); }));
+        QVERIFY(fails([&] { KeyWords::check(table, keyWordData()); })); // one line, not sixty
+
+        QCOMPARE(KeyWords::transliteration("ربب"), QString("r-b-b"));
+        QCOMPARE(KeyWords::transliteration("امن"), QString("ʾ-m-n"));
+        QCOMPARE(KeyWords::transliteration("شکر"), QString("sh-k-r"));
+        QCOMPARE(KeyWords::transliteration("عذب"), QString("ʿ-dh-b"));
+        QVERIFY(fails([] { KeyWords::transliteration("كتب"); }));
+
+        // The source refuses an entry that lacks a field, a field given twice, an unknown name;
+        // the table refuses a root the dictionary lacks, an unknown mark and a field with "@".
+        QVERIFY(fails([] { KeyWords::read(QByteArray(KEY_WORD).replace("verse: 1:1\n", "")); }));
+        QVERIFY(fails([] { KeyWords::read(KEY_WORD + "fa: رحمت\n"); }));
+        QVERIFY(fails([] { KeyWords::read(KEY_WORD + "note: x\n"); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("root: رحم", "root: رحب")), keyWordData()); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("{top}", "{most}")), keyWordData()); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("Raḥīm", "Ra@ḥīm")), keyWordData()); }));
+    }
+
+    void keyWordCheck_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("sound") << -1 << "";
+        QTest::newRow("nine fields") << -2 << "";
+        QTest::newRow("byte-order mark") << -3 << "";
+        QTest::newRow("the same root twice") << -4 << "";
+        QTest::newRow("blank word") << 0 << " ";
+        QTest::newRow("word not of the root") << 0 << "قلم";
+        QTest::newRow("word with an Arabic ya") << 0 << "رحيم";
+        QTest::newRow("blank transliteration") << 1 << "";
+        QTest::newRow("root not in the dictionary") << 2 << "رحب";
+        QTest::newRow("other root, its count") << 2 << "قول";
+        QTest::newRow("transliteration") << 3 << "r-h-m";
+        QTest::newRow("count") << 4 << "3";
+        QTest::newRow("related word not of the root") << 5 << "کتاب";
+        QTest::newRow("related word with an Arabic kaf") << 5 << "كرحیم";
+        QTest::newRow("verse without the root") << 7 << "1:2";
+        QTest::newRow("no such verse") << 7 << "2:2";
+        QTest::newRow("verse written oddly") << 7 << "1:01";
+        QTest::newRow("not chapter:verse") << 7 << "1";
+        QTest::newRow("Persian quote not in the verse") << 8 << "«مهربان»";
+        QTest::newRow("Persian quote left open") << 8 << "«رحمتگر";
+        QTest::newRow("Persian commentary with an Arabic ya") << 8 << "ي";
+        QTest::newRow("English quote not in the verse") << 9 << "\"ever-merciful\"";
+        QTest::newRow("English quote left open") << 9 << "\"most merciful";
+        QTest::newRow("blank commentary") << 9 << "";
+    }
+    void keyWordCheck()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QStringList f = KEY_LINE.split('@');
+        QByteArray table;
+        int words = 1;
+        if (field >= 0)
+            f[field] = value;
+        if (field == 2 && value == "قول")
+            f[4] = "1"; // the count fits; the transliteration and the forms do not
+        if (field == -2)
+            f.removeLast();
+        table = f.join('@').toUtf8();
+        if (field == -3)
+            table.prepend(BOM);
+        if (field == -4) {
+            QStringList g = f;
+            g[0] = "رحیم";
+            g[1] = "Raḥīm";
+            table += '\n' + g.join('@').toUtf8();
+            words = 2;
+        }
+        QCOMPARE(fails([&] { KeyWords::check(table, keyWordData(), words); }), field != -1);
     }
 
     void keyVersesExist()

@@ -490,6 +490,19 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         out[QStringLiteral("qrn/en/%1.txt").arg(c)] = enFile.toUtf8();
     }
 
+    // The key words, with the figures of the roots from the data set.
+    KeyWords::Data words;
+    words.counts = counts;
+    words.roots = in.roots;
+    words.rutRef = out.value(QStringLiteral("rutRef.txt"));
+    words.english = enRaw;
+    words.persian = fa.verses;
+    for (const QString& n : src.sty.names)
+        words.chapterEn.append(capitalised(n));
+    words.chapterFa = in.chapterFa;
+    out[QStringLiteral("qrnWrd.txt")] = KeyWords::table(in.keyWords, words);
+    KeyWords::check(out.value(QStringLiteral("qrnWrd.txt")), words);
+
     // Chapters.
     if (in.chapterFa.size() != counts.size() || src.sty.names.size() != counts.size())
         throw Fail(QStringLiteral("chapter names and verse counts do not agree in number"));
