@@ -233,6 +233,47 @@ private slots:
         QCOMPARE(count.size(), seen.size());
     }
 
+    // The key-word table as the key-word screens read it: sixty words of ten fields, each root an
+    // entry of the root dictionary with the same count, each sample verse a verse that holds a
+    // word of the root, the names distinct so that sorting them gives one order.
+    void keyWords()
+    {
+        QVERIFY(!bytes("qrnWrd.txt").startsWith(BOM));
+        const QStringList table = Dta::readLines("qrnWrd.txt");
+        QVERIFY(Dta::hasAny(table));
+        QCOMPARE(table.size(), 60);
+        QMap<QString, QString> count;
+        for (const QString& line : lines("rutRef.txt"))
+            count[line.section(',', 1, 1)] = line.section(',', 0, 0);
+        const QStringList rut = verses("qrnRut.txt", true);
+        QSet<QString> fa, en, roots;
+        for (const QString& entry : table) {
+            const QStringList f = entry.split('@');
+            QCOMPARE(f.size(), 10);
+            for (const QString& field : f)
+                QVERIFY2(!field.trimmed().isEmpty(), qPrintable(entry));
+            QVERIFY2(count.contains(f[2]), qPrintable(f[2]));
+            QCOMPARE(f[4], count[f[2]]);
+            QCOMPARE(f[3].count('-'), f[2].size() - 1);
+            const QStringList cv = f[7].split(':');
+            QCOMPARE(cv.size(), 2);
+            const unsigned c = cv[0].toUInt(), v = cv[1].toUInt();
+            QVERIFY2(c >= 1 && c <= 114 && v >= 1 && v <= Qrn::ttlVer(c), qPrintable(f[7]));
+            unsigned id = v;
+            for (unsigned k = 1; k < c; ++k)
+                id += Qrn::ttlVer(k);
+            QVERIFY2(rut.value(id - 1).split(' ').contains(f[2]), qPrintable(f[7] + " " + f[2]));
+            for (int i : {0, 5, 8})
+                QVERIFY(!arabicYaOrKaf(f[i]));
+            fa.insert(f[0]);
+            en.insert(f[1]);
+            roots.insert(f[2]);
+        }
+        QCOMPARE(fa.size(), 60);
+        QCOMPARE(en.size(), 60);
+        QCOMPARE(roots.size(), 60);
+    }
+
     void juzAndPages()
     {
         Dta::loadStart();

@@ -1,9 +1,11 @@
 // The data tool's rules on small hand-made inputs: search forms, words, roots and their
 // alignment, the root dictionary, the package's tables and the translations.
 #include "Arabic.h"
+#include "Check.h"
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
+#include "KeyWords.h"
 #include "ast/Qrn.h"
 #include "Roots.h"
 #include "Tex.h"
@@ -25,6 +27,42 @@ bool fails(const std::function<void()>& f)
 QList<int> standardCounts() { return QList<int>(Qrn::TTL_VER.begin() + 1, Qrn::TTL_VER.end()); }
 
 Roots::CorpusWord cw(const QString& text, const QStringList& roots = {}) { return {text, roots}; }
+
+// A text of two verses as the checks of the written tables see it.
+const QByteArray BOM("\xEF\xBB\xBF");
+const QByteArray SER = BOM + QString(" بسم الله \n قل هو ").toUtf8();
+const QByteArray NOTICE = "\n\n# notice\n# more";
+const QByteArray RUT = BOM + QString("0\nسمو اله\nقول هو").toUtf8();
+const QByteArray FUL = QString("0\nبِسمِ اللَّهِ\nقُل هُوَ").toUtf8();
+const QList<Roots::Verse> ROOTS{{{"سمو", "اله"}, {true, true}}, {{"قول", "هو"}, {true, false}}};
+const QByteArray REF = BOM + QString("1,اله,الله\n1,سمو,بسم\n1,قول,قل").toUtf8();
+QByteArray utf8(const char* s) { return QByteArray(s); }
+QByteArray with(const QByteArray& base, const char* from, const char* to)
+{
+    QByteArray b = base;
+    return b.replace(QByteArray(from), QByteArray(to));
+}
+QByteArray serTable(const QByteArray& lines) { return BOM + "0\n" + lines + NOTICE; }
+
+// Two chapters, of two verses and one; رحم in 1:1 and 2:1.
+KeyWords::Data keyWordData()
+{
+    KeyWords::Data d;
+    d.counts = {2, 1};
+    d.roots = {{{"رحم", "اله"}, {true, true}}, {{"قول", "هو"}, {true, false}}, {{"رحم"}, {true}}};
+    d.rutRef = BOM + QString("1,اله,الله\n2,رحم,برحمت رحیم\n1,قول,قل").toUtf8();
+    d.english = {"in the name of god, most merciful", "say: he is", "ever-merciful"};
+    d.persian = {"به نام خدای رحمتگر", "بگو: او", "مهربان"};
+    d.chapterEn = {"One", "Two"};
+    d.chapterFa = {"یک", "دو"};
+    return d;
+}
+const QByteArray KEY_WORD = "root: رحم\nfa: رحمت\nen: Raḥma\nsimFa: رحیم\nsimEn: Raḥīm\nverse: 1:1\n"
+                            "shaFa: {root}: {count} بار در {verses} آیه از {chapters} سوره، بیشتر در {top}. «رحمتگر»\n"
+                            "shaEn: {root}: {count} in {verses} verses of {chapters} chapters, most in {top}. \"Most merciful\"\n";
+const QString KEY_LINE = "رحمت@Raḥma@رحم@r-ḥ-m@2@رحیم@Raḥīm@1:1"
+                         "@ر-ح-م: ۲ بار در ۲ آیه از ۲ سوره، بیشتر در یک (سوره ۱، ۱ بار) و دو (سوره ۲، ۱ بار). «رحمتگر»"
+                         "@r-ḥ-m: 2 in 2 verses of 2 chapters, most in One (chapter 1, 1 time) and Two (chapter 2, 1 time). \"Most merciful\"";
 }
 
 class TstDtatool : public QObject {
@@ -348,6 +386,189 @@ private slots:
             got << x.second;
         QCOMPARE(got, QStringList({"Aal-e-Imran", "Al-Baqara", "Al-Fatiha", "Ar-Rad", "Yunus"}));
         QCOMPARE(e[1].first, 2);
+    }
+
+    // Each written search table is read back as the app reads it; a table that breaks a rule
+    // of its readers stops the tool.
+    void tableChecks_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("good");
+        const QByteArray ser = QString(" بسم الله \n قل هو ").toUtf8();
+        QTest::newRow("search: sound") << "ser" << serTable(ser) << true;
+        QTest::newRow("search: sound without a notice") << "ser" << BOM + "0\n" + ser << true;
+        QTest::newRow("search: no byte-order mark") << "ser" << "0\n" + ser + NOTICE << false;
+        QTest::newRow("search: header not 0") << "ser" << BOM + "1\n" + ser << false;
+        QTest::newRow("search: a verse short") << "ser" << serTable(QString(" بسم الله ").toUtf8()) << false;
+        QTest::newRow("search: not padded at the start") << "ser" << serTable(with(ser, " بسم", "بسم")) << false;
+        QTest::newRow("search: not padded at the end") << "ser" << serTable(with(ser, "هو ", "هو")) << false;
+        QTest::newRow("search: two spaces") << "ser" << serTable(with(ser, " الله", "  الله")) << false;
+        QTest::newRow("search: Arabic ya") << "ser" << serTable(with(ser, "قل", "قلي")) << false;
+        QTest::newRow("search: Arabic kaf") << "ser" << serTable(with(ser, "قل", "كل")) << false;
+        QTest::newRow("search: ta marbuta") << "ser" << serTable(with(ser, "قل", "قلة")) << false;
+        QTest::newRow("search: hamza on ya") << "ser" << serTable(with(ser, "قل", "قئ")) << false;
+        QTest::newRow("search: vowel sign") << "ser" << serTable(with(ser, "قل", "قُل")) << false;
+        QTest::newRow("search: carriage return") << "ser" << serTable(with(ser, "\n", "\r\n")) << false;
+        QTest::newRow("search: a line after the verses") << "ser" << BOM + "0\n" + ser + "\n x " << false;
+        QTest::newRow("search: notice line without #") << "ser" << serTable(ser) + "\nplain" << false;
+        QTest::newRow("roots: sound") << "rut" << RUT << true;
+        QTest::newRow("roots: no byte-order mark") << "rut" << RUT.mid(3) << false;
+        QTest::newRow("roots: padded") << "rut" << with(RUT, "0\n", "0\n ") << false;
+        QTest::newRow("roots: alef with hamza") << "rut" << with(RUT, "اله", "أله") << false;
+        QTest::newRow("roots: empty verse") << "rut" << BOM + utf8("0\n\nقول هو") << false;
+        QTest::newRow("English: sound") << "en" << utf8("in the name of allah,\n say: \"he is.\"") + NOTICE << true;
+        QTest::newRow("English: capital") << "en" << utf8("in the name of Allah,\nsay.") << false;
+        QTest::newRow("English: byte-order mark") << "en" << BOM + "a\nb" << false;
+        QTest::newRow("English: empty verse") << "en" << utf8("a\n \n") << false;
+        QTest::newRow("Persian: sound") << "fa" << QString("به نام خدا\nبگو: او یکی است").toUtf8() << true;
+        QTest::newRow("Persian: Arabic ya") << "fa" << QString("به نام خدا\nبگو: او \u064Aکی است").toUtf8() << false;
+        QTest::newRow("Persian: Arabic kaf") << "fa" << QString("به نام خدا\nبگو: او ی\u0643ی است").toUtf8() << false;
+        QTest::newRow("Persian: alef maksura") << "fa" << QString("به نام خدا\nعیس\u0649").toUtf8() << false;
+    }
+    void tableChecks()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, good);
+        const bool failed = fails([&] {
+            if (table == "ser")
+                Check::searchTable(file, 2);
+            else if (table == "rut")
+                Check::rootTable(file, 2);
+            else if (table == "en")
+                Check::englishTable(file, 2);
+            else
+                Check::persianTable(file, 2);
+        });
+        QCOMPARE(failed, !good);
+    }
+
+    void alignmentCheck()
+    {
+        QVERIFY(!fails([] { Check::alignment(FUL, serTable(SER.mid(3)), RUT, 2); }));
+        // A word more in one of the three tables.
+        QVERIFY(fails([] { Check::alignment(FUL, serTable(QString(" بسم الله \n قل هو احد ").toUtf8()), RUT, 2); }));
+        QVERIFY(fails([] { Check::alignment(FUL, serTable(SER.mid(3)), BOM + QString("0\nسمو اله\nقول").toUtf8(), 2); }));
+        QVERIFY(fails([] { Check::alignment(QString("0\nبِسمِ  اللَّهِ\nقُل هُوَ").toUtf8(), serTable(SER.mid(3)), RUT, 2); }));
+    }
+
+    void rootDictionaryCheck_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("good");
+        QTest::newRow("sound") << REF << true;
+        QTest::newRow("no byte-order mark") << REF.mid(3) << false;
+        QTest::newRow("out of order") << BOM + QString("1,سمو,بسم\n1,اله,الله\n1,قول,قل").toUtf8() << false;
+        QTest::newRow("root twice") << REF + QString("\n1,قول,قل").toUtf8() << false;
+        QTest::newRow("two fields") << with(REF, ",\xD9\x82\xD9\x84", "") << false;
+        QTest::newRow("count not decimal") << with(REF, "\n1,", "\n+1,") << false;
+        QTest::newRow("count too high") << with(REF, "\n1,", "\n2,") << false;
+        QTest::newRow("a form too many") << REF + QString(" قال").toUtf8() << false;
+        QTest::newRow("a form twice") << REF + QString(" قل").toUtf8() << false;
+        QTest::newRow("root missing") << BOM + QString("1,اله,الله\n1,سمو,بسم").toUtf8() << false;
+        QTest::newRow("root of no word") << REF + QString("\n1,هوی,هو").toUtf8() << false;
+        QTest::newRow("empty line at the end") << REF + "\n" << false;
+        QTest::newRow("Arabic kaf in the root") << with(REF, "قول", "\xD9\x83ول") << false;
+    }
+    void rootDictionaryCheck()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, good);
+        QCOMPARE(fails([&] { Check::rootDictionary(file, ROOTS, serTable(SER.mid(3))); }), !good);
+    }
+
+    void codeUnitOrder()
+    {
+        // A root comes before the longer roots that begin with it; Persian letters outside the basic
+        // block (ک ی) after every basic letter.
+        QVERIFY(Check::before("ابب", "اببه"));
+        QVERIFY(!Check::before("اببه", "ابب"));
+        QVERIFY(!Check::before("ابب", "ابب"));
+        QVERIFY(Check::before("وقی", "ک"));
+        QVERIFY(Check::before("هو", "ی"));
+    }
+
+    // The key-word table: the root's transliteration, count and figures come from the data set.
+    void keyWordTable()
+    {
+        const QList<KeyWords::Source> src = KeyWords::read("# a comment\n\n" + KEY_WORD + "\n");
+        QCOMPARE(src.size(), 1);
+        QCOMPARE(src[0].line, 3);
+        const QByteArray table = KeyWords::table(src, keyWordData());
+        QCOMPARE(QString::fromUtf8(table), KEY_LINE);
+        QVERIFY(!fails([&] { KeyWords::check(table, keyWordData(), 1); }));
+        QVERIFY(fails([&] { KeyWords::check(table, keyWordData()); })); // one line, not sixty
+
+        QCOMPARE(KeyWords::transliteration("ربب"), QString("r-b-b"));
+        QCOMPARE(KeyWords::transliteration("امن"), QString("ʾ-m-n"));
+        QCOMPARE(KeyWords::transliteration("شکر"), QString("sh-k-r"));
+        QCOMPARE(KeyWords::transliteration("عذب"), QString("ʿ-dh-b"));
+        QVERIFY(fails([] { KeyWords::transliteration("كتب"); }));
+
+        // The source refuses an entry that lacks a field, a field given twice, an unknown name;
+        // the table refuses a root the dictionary lacks, an unknown mark and a field with "@".
+        QVERIFY(fails([] { KeyWords::read(QByteArray(KEY_WORD).replace("verse: 1:1\n", "")); }));
+        QVERIFY(fails([] { KeyWords::read(KEY_WORD + "fa: رحمت\n"); }));
+        QVERIFY(fails([] { KeyWords::read(KEY_WORD + "note: x\n"); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("root: رحم", "root: رحب")), keyWordData()); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("{top}", "{most}")), keyWordData()); }));
+        QVERIFY(fails([] { KeyWords::table(KeyWords::read(QByteArray(KEY_WORD).replace("Raḥīm", "Ra@ḥīm")), keyWordData()); }));
+    }
+
+    void keyWordCheck_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("sound") << -1 << "";
+        QTest::newRow("nine fields") << -2 << "";
+        QTest::newRow("byte-order mark") << -3 << "";
+        QTest::newRow("the same root twice") << -4 << "";
+        QTest::newRow("blank word") << 0 << " ";
+        QTest::newRow("word not of the root") << 0 << "قلم";
+        QTest::newRow("word with an Arabic ya") << 0 << "رحيم";
+        QTest::newRow("blank transliteration") << 1 << "";
+        QTest::newRow("root not in the dictionary") << 2 << "رحب";
+        QTest::newRow("other root, its count") << 2 << "قول";
+        QTest::newRow("transliteration") << 3 << "r-h-m";
+        QTest::newRow("count") << 4 << "3";
+        QTest::newRow("related word not of the root") << 5 << "کتاب";
+        QTest::newRow("related word with an Arabic kaf") << 5 << "كرحیم";
+        QTest::newRow("verse without the root") << 7 << "1:2";
+        QTest::newRow("no such verse") << 7 << "2:2";
+        QTest::newRow("verse written oddly") << 7 << "1:01";
+        QTest::newRow("not chapter:verse") << 7 << "1";
+        QTest::newRow("Persian quote not in the verse") << 8 << "«مهربان»";
+        QTest::newRow("Persian quote left open") << 8 << "«رحمتگر";
+        QTest::newRow("Persian commentary with an Arabic ya") << 8 << "ي";
+        QTest::newRow("English quote not in the verse") << 9 << "\"ever-merciful\"";
+        QTest::newRow("English quote left open") << 9 << "\"most merciful";
+        QTest::newRow("blank commentary") << 9 << "";
+    }
+    void keyWordCheck()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QStringList f = KEY_LINE.split('@');
+        QByteArray table;
+        int words = 1;
+        if (field >= 0)
+            f[field] = value;
+        if (field == 2 && value == "قول")
+            f[4] = "1"; // the count fits; the transliteration and the forms do not
+        if (field == -2)
+            f.removeLast();
+        table = f.join('@').toUtf8();
+        if (field == -3)
+            table.prepend(BOM);
+        if (field == -4) {
+            QStringList g = f;
+            g[0] = "رحیم";
+            g[1] = "Raḥīm";
+            table += '\n' + g.join('@').toUtf8();
+            words = 2;
+        }
+        QCOMPARE(fails([&] { KeyWords::check(table, keyWordData(), words); }), field != -1);
     }
 
     void keyVersesExist()

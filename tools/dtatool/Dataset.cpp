@@ -1,5 +1,6 @@
 #include "Dataset.h"
 #include "Arabic.h"
+#include "Check.h"
 #include "Fail.h"
 #include "Files.h"
 #include "KeyVer.h"
@@ -489,6 +490,19 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         out[QStringLiteral("qrn/en/%1.txt").arg(c)] = enFile.toUtf8();
     }
 
+    // The key words, with the figures of the roots from the data set.
+    KeyWords::Data words;
+    words.counts = counts;
+    words.roots = in.roots;
+    words.rutRef = out.value(QStringLiteral("rutRef.txt"));
+    words.english = enRaw;
+    words.persian = fa.verses;
+    for (const QString& n : src.sty.names)
+        words.chapterEn.append(capitalised(n));
+    words.chapterFa = in.chapterFa;
+    out[QStringLiteral("qrnWrd.txt")] = KeyWords::table(in.keyWords, words);
+    KeyWords::check(out.value(QStringLiteral("qrnWrd.txt")), words);
+
     // Chapters.
     if (in.chapterFa.size() != counts.size() || src.sty.names.size() != counts.size())
         throw Fail(QStringLiteral("chapter names and verse counts do not agree in number"));
@@ -580,6 +594,14 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         qry.writer().writeEndElement();
     }
     out[QStringLiteral("qryDta.xml")] = qry.done();
+
+    // The search tables, read back as the app reads them.
+    Check::searchTable(out.value(QStringLiteral("qrnSer.txt")), total);
+    Check::rootTable(in.rootsFile, total);
+    Check::alignment(out.value(QStringLiteral("qrnFul.txt")), out.value(QStringLiteral("qrnSer.txt")), in.rootsFile, total);
+    Check::rootDictionary(out.value(QStringLiteral("rutRef.txt")), in.roots, out.value(QStringLiteral("qrnSer.txt")));
+    Check::englishTable(out.value(QStringLiteral("qrnEnRaw.txt")), total);
+    Check::persianTable(out.value(QStringLiteral("qrnFaRaw.txt")), total);
     return out;
 }
 

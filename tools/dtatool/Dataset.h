@@ -1,4 +1,5 @@
 #pragma once
+#include "KeyWords.h"
 #include "Roots.h"
 #include "Tex.h"
 #include <QList>
@@ -27,7 +28,9 @@ struct Inputs {
     QList<Reciter> reciters;
     QStringList tanzil;             // the Tanzil copyright block, line by line
     QList<Roots::Verse> roots;      // the committed roots table
+    QByteArray rootsFile;           // the same, as the file "qrnRut.txt" that ships
     QString recitation;             // base address of the recitation host, ending in "/"
+    QList<KeyWords::Source> keyWords; // our list of key words
 };
 
 // The words of the text, verse by verse, and their search forms.

@@ -10,6 +10,7 @@
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
+#include "KeyWords.h"
 #include "Roots.h"
 #include "Tex.h"
 #include <QCommandLineParser>
@@ -65,10 +66,12 @@ int build(const QCommandLineParser& p)
     in.reciters = Dataset::reciters(Files::read(inputs + QStringLiteral("/reciters.txt")));
     in.tanzil = tanzil(inputs);
     in.recitation = need(p, QStringLiteral("recitation"));
+    in.keyWords = KeyWords::read(Files::read(inputs + QStringLiteral("/keyWords.txt")));
     QStringList log;
     QMap<QString, QByteArray> files;
     try {
-        in.roots = Roots::read(Files::read(roots), Files::read(inputs + '/' + ROOTED));
+        in.rootsFile = Files::read(roots);
+        in.roots = Roots::read(in.rootsFile, Files::read(inputs + '/' + ROOTED));
         files = Dataset::build(src, in, &log);
     } catch (const Roots::Misfit& f) {
         throw Fail(f.message() + QStringLiteral("\nThe committed roots table does not fit the text. Make it again with\n  dtatool roots "
@@ -140,7 +143,7 @@ int main(int argc, char** argv)
     p.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("build or roots"));
     p.addOptions({
         {QStringLiteral("texlive"), QStringLiteral("Folder of the quran LaTeX package (quran.sty, qurantext-*.def)."), QStringLiteral("dir")},
-        {QStringLiteral("inputs"), QStringLiteral("Folder of the committed tables (chpFa.txt, reciters.txt, tanzil.txt, rooted.txt)."), QStringLiteral("dir")},
+        {QStringLiteral("inputs"), QStringLiteral("Folder of the committed tables (chpFa.txt, reciters.txt, tanzil.txt, rooted.txt, keyWords.txt)."), QStringLiteral("dir")},
         {QStringLiteral("roots"), QStringLiteral("The roots table qrnRut.txt: read by build, written by roots."), QStringLiteral("file")},
         {QStringLiteral("recitation"), QStringLiteral("Base address of the recitation host, ending in /."), QStringLiteral("url")},
         {QStringLiteral("out"), QStringLiteral("The data folder to write."), QStringLiteral("dir")},
