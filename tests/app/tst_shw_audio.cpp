@@ -372,16 +372,24 @@ private slots:
         QVERIFY(!sndSel()->btnTaf->tick->isVisible() && sndSel()->btnQry->tick->isVisible());
         QVERIFY(!Sel::shwTypSet);
 
+        // Read at the load itself: the refused connection may come back at once.
+        bool typSetAtLoad = false, connectingAtLoad = false;
+        Evt::e.add(Evt::SND_EVENT, this, [&] {
+            if (Evt::txt != Snd::SND_LOAD)
+                return;
+            typSetAtLoad = Sel::shwTypSet;
+            connectingAtLoad = p->brdCvr->isVisible();
+        });
+        const auto unheard = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
         tap(app, p->btnStt);
         TestApp::run(250);
-        QVERIFY(Sel::shwTypSet);
+        QVERIFY(typSetAtLoad && connectingAtLoad);
         QCOMPARE(Snd::ver, 1u);
         QVERIFY(!p->btnStt->isVisible() && !p->btnBck->isVisible());
-        TestApp::run(100);
-        QVERIFY(p->brdCvr->isVisible());
-        TestApp::run(600);
+        TestApp::run(700);
         QVERIFY(!sndSel()->isVisible());
-        QCOMPARE(look(), IDLE); // the download failed
+        QVERIFY(QTest::qWaitFor([&] { TestApp::run(50); return look() == IDLE; }, 10000)); // the download failed
+        QVERIFY(!Sel::shwTypSet);
     }
 
     void selectorTexts_data()
@@ -479,6 +487,38 @@ private slots:
         tap(app, p->topCvr);
         TestApp::run(800);
         QVERIFY(sndSel()->isVisible() && sndSel()->btnVer->tick->isVisible());
+    }
+
+    // Maximised and restored with the selector open, its start and back take taps again.
+    void selectorAnswersAfterAMaximise()
+    {
+        TestApp app("en");
+        openAt(1, 1);
+        Player* p = player();
+        tap(app, p->topCvr); // no kind chosen yet: the selector
+        TestApp::run(800);
+        QVERIFY(p->btnStt->isVisible() && p->btnStt->touch() && p->btnBck->touch());
+        p->deactivate();
+        QVERIFY(!p->btnStt->touch() && !p->btnBck->touch());
+        p->activate();
+        QVERIFY(p->btnStt->touch() && p->btnBck->touch());
+    }
+
+    // A double tap on the idle cover loads the verse once: the second touch comes during the
+    // press of the first.
+    void doubleTapLoadsOnce()
+    {
+        TestApp app("en");
+        openAt(1, 1);
+        Sel::shwTypSet = true;
+        int loads = 0;
+        Evt::e.add(Evt::SND_EVENT, this, [&loads] { loads += Evt::txt == Snd::SND_LOAD; });
+        const auto unheard = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
+        tap(app, player()->topCvr);
+        TestApp::run(100);
+        tap(app, player()->topCvr);
+        TestApp::run(600);
+        QCOMPARE(loads, 1);
     }
 
     void maximisedIdleCoverIgnoresTaps()

@@ -209,6 +209,8 @@ State downloadRow(const Seen& s)
         set(!s.same && s.session, s.same || !s.session, false);
     else if (p == Dwn::DWN_ERROR && s.same)
         set(false, false, true);
+    else if ((p == Dwn::DWN_ERROR || p == Dwn::DWN_SAVED) && !s.same && !s.session)
+        set(false, false, true);
     return r;
 }
 }
@@ -415,8 +417,9 @@ private slots:
         QVERIFY(seenAs(Dwn::DWN_PROGRESS, false, false));
         check(from);
         TestApp::run(600);
-        // The cover keeps the last percentage, also after the download is saved.
-        QCOMPARE(now(), rec.seen.last().after);
+        // Once that fetch is saved nothing follows: the idle cover is back, not the last
+        // percentage.
+        QCOMPARE(now(), IDLE);
         Snd::destroy();
         TestApp::run(300);
 

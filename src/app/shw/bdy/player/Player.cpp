@@ -74,8 +74,12 @@ std::optional<Player::Look> Player::dwnLook(const QString& t, bool same, bool se
         return same ? std::optional(Look::Fetching) : std::nullopt;
     if (t == Dwn::DWN_PROGRESS)
         return !same && session ? Look::Ahead : Look::Downloading;
-    if (t == Dwn::DWN_ERROR)
-        return same ? std::optional(Look::Failed) : std::nullopt;
+    if (t == Dwn::DWN_ERROR && same)
+        return Look::Failed;
+    // A fetch of another verse that no session waits for (the player failed while it ran)
+    // showed its percentage; once it is over nothing follows, so the idle cover comes back.
+    if ((t == Dwn::DWN_SAVED || t == Dwn::DWN_ERROR) && !same && !session)
+        return Look::Failed;
     return std::nullopt;
 }
 
@@ -109,6 +113,11 @@ void Player::activate()
         brdCvr->activate();
     else if (brd->isVisible())
         brd->activate();
+    // The selector's start and back, when they stand, take taps again after a maximise.
+    if (btnStt->isVisible())
+        btnStt->activate();
+    if (btnBck->isVisible())
+        btnBck->activate();
 }
 
 void Player::deactivate()

@@ -28,6 +28,7 @@ void TopCvr::show()
         return;
     shown = true;
     hidden = false;
+    pressing = false;
     setOpacity(0);
     setVisible(true);
     fadeTo(1);
@@ -47,8 +48,11 @@ void TopCvr::hide()
 
 void TopCvr::touched()
 {
-    // Every touch presses and acts on its own, also one during a press under way.
+    if (pressing)
+        return;
+    pressing = true;
     Fx::press(this, [this] {
+        pressing = false;
         // The check that the native player plays is armed here and nowhere else.
         if (Snd::ntvPly)
             Snd::litmusTest = true;
