@@ -125,6 +125,7 @@ private slots:
         const double rate = 1.375;
         NativePlayer fast(PLAYING), normal(PLAYING);
         QSignalSpy end(&fast, &NativePlayer::endOfFile), err(&fast, &NativePlayer::error);
+        QSignalSpy normalEnd(&normal, &NativePlayer::endOfFile);
         if (beforeLoad)
             QVERIFY(fast.setRate(rate));
         QVERIFY(fast.load(fixture("tone3s.mp3")));
@@ -143,6 +144,7 @@ private slots:
         const double d = fast.duration();
         QVERIFY2(d > 2.8, qPrintable(QString::number(d)));
         QVERIFY2(fast.position() > d - 0.15, qPrintable(QString::number(fast.position()))); // played through
+        QVERIFY2(normalEnd.isEmpty(), "the player at rate 1 ended first");
         const double expect = n0 + (d - t0) / rate;
         QVERIFY2(qAbs(normal.position() - expect) < 0.4,
                  qPrintable(QString("normal at %1, expected %2").arg(normal.position()).arg(expect)));
