@@ -51,7 +51,7 @@ KeyWords::Data keyWordData()
     d.counts = {2, 1};
     d.roots = {{{"رحم", "اله"}, {true, true}}, {{"قول", "هو"}, {true, false}}, {{"رحم"}, {true}}};
     d.rutRef = BOM + QString("1,اله,الله\n2,رحم,برحمت رحیم\n1,قول,قل").toUtf8();
-    d.english = {"in the name of god, most merciful", "say: he is", "ever-merciful"};
+    d.english = {"In the name of God, Most merciful", "Say: He is", "ever-merciful"};
     d.persian = {"به نام خدای رحمتگر", "بگو: او", "مهربان"};
     d.chapterEn = {"One", "Two"};
     d.chapterFa = {"یک", "دو"};
@@ -542,6 +542,8 @@ private slots:
         QTest::newRow("Persian quote left open") << 8 << "«رحمتگر";
         QTest::newRow("Persian commentary with an Arabic ya") << 8 << "ي";
         QTest::newRow("English quote not in the verse") << 9 << "\"ever-merciful\"";
+        QTest::newRow("English quote differing only in case") << 9 << "\"most merciful\"";
+        QTest::newRow("English quote ending inside a word") << 9 << "\"Most merci\"";
         QTest::newRow("English quote left open") << 9 << "\"most merciful";
         QTest::newRow("blank commentary") << 9 << "";
     }

@@ -495,7 +495,7 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
     words.counts = counts;
     words.roots = in.roots;
     words.rutRef = out.value(QStringLiteral("rutRef.txt"));
-    words.english = enRaw;
+    words.english = en.verses; // as the reader shows them, not the lower-case search lines
     words.persian = fa.verses;
     for (const QString& n : src.sty.names)
         words.chapterEn.append(capitalised(n));

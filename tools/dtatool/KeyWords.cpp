@@ -116,6 +116,23 @@ QStringList quoted(const QString& text, QChar open, QChar close, const QString& 
     return out;
 }
 
+// Whether the quote stands in the text as written there, case included, beginning and ending
+// with whole words: "god" is in "no god but He", but not in "godly" nor in "no God".
+bool wordForWord(const QString& text, const QString& quote)
+{
+    if (quote.isEmpty())
+        return false;
+    auto inWord = [&](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber(); };
+    for (qsizetype at = text.indexOf(quote); at >= 0; at = text.indexOf(quote, at + 1)) {
+        const qsizetype end = at + quote.size();
+        const bool opens = !inWord(at - 1) || !quote.front().isLetterOrNumber();
+        const bool closes = !inWord(end) || !quote.back().isLetterOrNumber();
+        if (opens && closes)
+            return true;
+    }
+    return false;
+}
+
 // Whether the Arabic word written in Persian script is one of the root's forms or part of one.
 // Persian writes a final ta marbuta as ه.
 bool amongForms(const QString& word, const QStringList& forms, const QString& where)
@@ -296,8 +313,9 @@ void check(const QByteArray& file, const Data& data, int words)
             throw Fail(where + QStringLiteral(": the sample verse ") + f[7] + QStringLiteral(" holds no word of the root ") + f[2]);
         for (int i : {8, 9}) {
             for (const QString& q : quoted(f[i], '"', '"', where))
-                if (q.trimmed().isEmpty() || !data.english[v].contains(q.toLower()))
-                    throw Fail(where + QStringLiteral(": \"") + q + QStringLiteral("\" is not in the English translation of ") + f[7]);
+                if (q.trimmed().isEmpty() || !wordForWord(data.english[v], q))
+                    throw Fail(where + QStringLiteral(": \"") + q + QStringLiteral("\" is not word for word in the English translation of ") +
+                               f[7]);
             for (const QString& q : quoted(f[i], QChar(0x00AB), QChar(0x00BB), where))
                 if (q.trimmed().isEmpty() || !data.persian[v].contains(q))
                     throw Fail(where + QStringLiteral(": «") + q + QStringLiteral("» is not in the Persian translation of ") + f[7]);

@@ -37,7 +37,7 @@ struct Data {
     QList<int> counts;             // verses of each chapter, chapter 1 first
     QList<Roots::Verse> roots;     // the roots of every word
     QByteArray rutRef;             // the root dictionary as written
-    QStringList english, persian;  // the search lines of the two translations, verse by verse
+    QStringList english, persian;  // the two translations verse by verse, as the reader shows them
     QStringList chapterEn, chapterFa;
 };
 
@@ -54,7 +54,8 @@ QByteArray table(const QList<Source>& words, const Data& data);
 // word and the related word found among the root's forms; the sample verse a verse of the
 // text that holds a word of the root; the Persian fields with the Persian ya and kaf; every
 // text quoted in a commentary found in the sample verse's translation ("..." in the English,
-// «...» in the Persian); roots and names each used once.
+// word for word and in the translation's own case; «...» in the Persian); roots and names each
+// used once.
 void check(const QByteArray& table, const Data& data, int words = WORDS);
 
 }
