@@ -546,7 +546,7 @@ private slots:
     {
         TestApp app("en");
         Stn::plyCon = "No";
-        store(1, fixture("tone3s.mp3"));
+        store(1, fixture("tone20s.mp3")); // long enough not to end under a slow machine
         openAt(CH, 1);
         Sel::shwTypSet = true;
         tap(app, player()->topCvr);
