@@ -252,7 +252,7 @@ private slots:
             const auto& b = screen()->tmr->boxes;
             const bool rightmostDays = b[0]->x() > b[1]->x() && b[1]->x() > b[2]->x() && b[2]->x() > b[3]->x();
             QCOMPARE(rightmostDays, QString(lng) == "fa");
-            QCOMPARE(screen()->tmr->lblDay->x() + 62, b[0]->x());
+            QCOMPARE(screen()->tmr->lblDay->x() + 62, b[0]->x() + 52);
         }
     }
 

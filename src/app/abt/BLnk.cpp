@@ -15,7 +15,7 @@ BLnk::BLnk(const QString& mark, std::function<QString()> l, bool atTouch, QGraph
     setFill(Col::toColor(Col::Zersh_M), 16);
     txtLbl = new TextField(this);
     txtLbl->setSize(w, h - 10);
-    txtLbl->setPos(-w / 2, -h / 2 + 5);
+    txtLbl->setPos(-w / 2, atTouch ? -24 : -h / 2 + 5);
     txtLbl->setWordWrap(false);
     txtLbl->setAcceptedMouseButtons(Qt::NoButton);
     txtLbl->setText(mark);

@@ -20,13 +20,15 @@ constexpr qreal BOX = 104, BOX_Y = 500, LBL_Y = 612;
 const qreal AT_FA[] = {141, 13, -114, -242};
 const qreal AT_EN[] = {-242, -114, 13, 141};
 
-TextField* field(QGraphicsItem* parent, qreal x, qreal y, qreal w, qreal h)
+TextField* field(QGraphicsItem* parent, qreal x, qreal y, qreal w, qreal h, qreal top = 16)
 {
     auto* t = new TextField(parent);
     t->setPos(x, y);
     t->setSize(w, h);
     t->setWordWrap(true);
     t->setAcceptedMouseButtons(Qt::NoButton);
+    // Room above the first line for a raised baseline.
+    t->setInnerMargins(0, top, 0, 0);
     return t;
 }
 
@@ -35,27 +37,27 @@ QString tmr(const QString& key) { return Dta::get(Pge::P_Abt, {QStringLiteral("t
 
 Tmr::Tmr(QGraphicsItem* parent) : Panel(parent)
 {
-    txtTtl1 = field(this, 30, 150, 540, 90);
-    txtDet1 = field(this, 30, 240, 540, 150);
-    txtTtl2 = field(this, 30, 400, 540, 70);
+    txtTtl1 = field(this, 30, 134, 540, 100);
+    txtDet1 = field(this, 30, 230, 540, 160);
+    txtTtl2 = field(this, 30, 384, 540, 86);
     auto* strip = new Clip(this);
     strip->setBox(QRectF(40, BOX_Y - 16, 520, 190));
     strip->setFill(Col::toColor(Col::Zersh_M), 18);
     for (int i = 0; i < 4; ++i) {
         auto* b = new Clip(this);
-        b->setBox(QRectF(-BOX / 2, 0, BOX, BOX));
+        b->setBox(QRectF(0, 0, BOX, BOX));
         b->setFill(Col::toColor(Col::Zard_M), 8);
         boxes.append(b);
     }
-    txtDay = field(boxes[0], -BOX / 2, 10, BOX, BOX - 10);
-    txtHur = field(boxes[1], -BOX / 2, 10, BOX, BOX - 10);
-    txtMin = field(boxes[2], -BOX / 2, 10, BOX, BOX - 10);
-    txtSec = field(boxes[3], -BOX / 2, 10, BOX, BOX - 10);
-    lblDay = field(this, 0, LBL_Y, 124, 56);
-    lblHur = field(this, 0, LBL_Y, 124, 56);
-    lblMin = field(this, 0, LBL_Y, 124, 56);
-    lblSec = field(this, 0, LBL_Y, 124, 56);
-    txtDet2 = field(this, 30, 700, 540, 60);
+    txtDay = field(boxes[0], 0, 10, BOX, BOX - 10, 0);
+    txtHur = field(boxes[1], 0, 10, BOX, BOX - 10, 0);
+    txtMin = field(boxes[2], 0, 10, BOX, BOX - 10, 0);
+    txtSec = field(boxes[3], 0, 10, BOX, BOX - 10, 0);
+    lblDay = field(this, 0, LBL_Y, 124, 56, 0);
+    lblHur = field(this, 0, LBL_Y, 124, 56, 0);
+    lblMin = field(this, 0, LBL_Y, 124, 56, 0);
+    lblSec = field(this, 0, LBL_Y, 124, 56, 0);
+    txtDet2 = field(this, 30, 684, 540, 76);
     bYt = new BLnk(QStringLiteral("yt"), [] { return Url::KES_YOUTUBE(); }, true, this);
     bYt->setPos(300, 800);
 }
@@ -66,11 +68,12 @@ QString Tmr::notice() { return Stn::lng == Lng::FA ? Liv::noteFa : Liv::noteEn; 
 
 void Tmr::place()
 {
+    // Each box's left edge, and its label centred under it, measured from the panel's centre.
     const qreal* at = Stn::lng == Lng::FA ? AT_FA : AT_EN;
     const QList<TextField*> lbls{lblDay, lblHur, lblMin, lblSec};
     for (int i = 0; i < 4; ++i) {
         boxes[i]->setPos(300 + at[i], BOX_Y);
-        lbls[i]->setX(300 + at[i] - 62);
+        lbls[i]->setX(300 + at[i] + BOX / 2 - 62);
     }
 }
 

@@ -18,8 +18,8 @@ namespace {
 TextField* field(QGraphicsItem* parent, qreal y, qreal h)
 {
     auto* t = new TextField(parent);
-    t->setPos(30, y);
-    t->setSize(540, h);
+    t->setPos(20, y);
+    t->setSize(560, h);
     t->setWordWrap(true);
     t->setAcceptedMouseButtons(Qt::NoButton);
     return t;
@@ -45,17 +45,17 @@ Vlt::Vlt(QGraphicsItem* parent) : Panel(parent)
         const QString& colour;
         qreal y, h;
     };
-    const Fixed fixed[] = {{"Quran Velun Ver 7.3", 52, Col::Zersh_M, 150, 80},
-                           {"Translations of the Quran:", 40, Col::Zersh_M, 235, 60},
-                           {"M. M. Fooladvand (Persian), Ahmed Ali (English)", 30, Col::Siah_M, 295, 60},
-                           {"Sources :", 29, Col::Zersh_M, 360, 50}};
+    const Fixed fixed[] = {{"Quran Velun Ver 7.3", 52, Col::Zersh_M, 140, 75},
+                           {"Translations of the Quran:", 40, Col::Zersh_M, 212, 55},
+                           {"M. M. Fooladvand (Persian)\nAhmed Ali (English)", 30, Col::Siah_M, 265, 90},
+                           {"Sources :", 29, Col::Zersh_M, 358, 45}};
     for (const Fixed& f : fixed) {
         TextField* t = field(faceEn, f.y, f.h);
         t->setText(QString::fromUtf8(f.text));
         Fnt::setFont(t, Lng::EN, Fnt::FRANKLIN, f.size, 0, f.colour, Aln::C);
         enFixed.append(t);
     }
-    tlfTra = field(faceEn, 410, 200);
+    tlfTra = field(faceEn, 400, 235);
 
     bFb = new BLnk(QStringLiteral("f"), [] { return Url::KES_FACEBOOK(); }, true, this);
     bTel = new BLnk(QStringLiteral("tg"), [] { return Url::KES_TELEGRAM(); }, true, this);
