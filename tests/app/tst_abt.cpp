@@ -278,6 +278,12 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("hlp"));
         QVERIFY(!c);
         TestApp::run(3000);
+        // Back from help: a new About screen, with its menu.
+        Mov::bck();
+        TestApp::run(1000);
+        QCOMPARE(TestApp::curId(), QString("abt"));
+        QVERIFY(screen()->mnu->shown() && !screen()->tmr->shown() && !screen()->vlt->shown());
+        QVERIFY(!screen()->tmr->cntDwn);
     }
 
     void backFromEachPanel_data()
@@ -330,6 +336,10 @@ private slots:
             TestApp::run(300);
             QCOMPARE(Browser::count(), 2);
             QCOMPARE(Browser::last(), Url::INTRO_EN());
+            // Hidden, its links no longer listen.
+            screen()->hardBck();
+            v->bFb->doBtn();
+            QCOMPARE(Browser::count(), 2);
         }
         {
             TestApp app("fa");
