@@ -2,9 +2,11 @@
 #include "ast/Pge.h"
 #include "app/Scr.h"
 #include "app/_standIn/StandIn.h"
+#include "app/abt/Abt.h"
 #include "app/hlp/Hlp.h"
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
+#include "app/nws/Nws.h"
 #include "app/pgeNum/PgeNum.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
@@ -27,6 +29,10 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_Nws)
+        s = new nws::Nws();
+    else if (id == Pge::P_Abt)
+        s = new abt::Abt();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

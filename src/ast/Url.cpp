@@ -26,6 +26,21 @@ QString Url::UPDATE_ZIP() { return Cfg::site() + QStringLiteral("upd/ver73/"); }
 QString Url::LIVE_CLASS_NOTICE() { return Cfg::site() + QStringLiteral("liv/notice.txt"); }
 QString Url::WEBSITE() { return Cfg::site(); }
 
+namespace {
+QString linkOrSite(const QString& name)
+{
+    const QString v = Cfg::link(name);
+    return v.isEmpty() ? Cfg::site() : v;
+}
+}
+
+QString Url::INTRO_FA() { return linkOrSite(QStringLiteral("INTRO_FA")); }
+QString Url::INTRO_EN() { return linkOrSite(QStringLiteral("INTRO_EN")); }
+QString Url::KES_WEBSITE() { return linkOrSite(QStringLiteral("KES_WEBSITE")); }
+QString Url::KES_FACEBOOK() { return linkOrSite(QStringLiteral("KES_FACEBOOK")); }
+QString Url::KES_YOUTUBE() { return linkOrSite(QStringLiteral("KES_YOUTUBE")); }
+QString Url::KES_TELEGRAM() { return linkOrSite(QStringLiteral("KES_TELEGRAM")); }
+
 bool Url::englishReading(unsigned chp) { return Stn::lng == Lng::EN && !Tmp::notTranslated(chp); }
 
 QString Url::getOfflineMp3Path(const QString& kind, unsigned chp, unsigned ver)

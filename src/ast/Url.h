@@ -19,6 +19,13 @@ public:
     static QString UPDATE_ZIP();
     static QString LIVE_CLASS_NOTICE();
     static QString WEBSITE();
+    // The About screen's links: each its build setting, or the app's site when not set.
+    static QString INTRO_FA();
+    static QString INTRO_EN();
+    static QString KES_WEBSITE();
+    static QString KES_FACEBOOK();
+    static QString KES_YOUTUBE();
+    static QString KES_TELEGRAM();
 
     static QString getOfflineMp3Path(const QString& kind, unsigned chp, unsigned ver);
     static QString getOnlineMp3Path(const QString& kind, unsigned chp, unsigned ver);

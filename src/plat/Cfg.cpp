@@ -1,6 +1,7 @@
 #include "plat/Cfg.h"
 #include <QDBusConnection>
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QSysInfo>
 
@@ -27,6 +28,20 @@ QString Cfg::site() { return withSlash(value(siteSet, "QURANVELUN_SITE", QV_SITE
 QString Cfg::audio() { return withSlash(value({}, "QURANVELUN_AUDIO", QV_AUDIO_DEFAULT)); }
 QString Cfg::audioTafFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_TAF_FALLBACK", QV_AUDIO_TAF_FALLBACK_DEFAULT)); }
 QString Cfg::audioVerFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_VER_FALLBACK", QV_AUDIO_VER_FALLBACK_DEFAULT)); }
+QString Cfg::link(const QString& name)
+{
+    static const QHash<QString, const char*> defaults{
+        {QStringLiteral("INTRO_FA"), QV_INTRO_FA_DEFAULT},       {QStringLiteral("INTRO_EN"), QV_INTRO_EN_DEFAULT},
+        {QStringLiteral("KES_WEBSITE"), QV_KES_WEBSITE_DEFAULT}, {QStringLiteral("KES_FACEBOOK"), QV_KES_FACEBOOK_DEFAULT},
+        {QStringLiteral("KES_YOUTUBE"), QV_KES_YOUTUBE_DEFAULT}, {QStringLiteral("KES_TELEGRAM"), QV_KES_TELEGRAM_DEFAULT},
+        {QStringLiteral("CONTACT"), QV_CONTACT_DEFAULT}};
+    const auto it = defaults.constFind(name);
+    if (it == defaults.constEnd())
+        return {};
+    const QString e = qEnvironmentVariable(qPrintable(QStringLiteral("QURANVELUN_") + name));
+    return e.isEmpty() ? QString::fromUtf8(it.value()) : e;
+}
+
 QString Cfg::probe() { return value(probeSet, "QURANVELUN_PROBE", QV_PROBE_DEFAULT); }
 
 QString Cfg::osName()

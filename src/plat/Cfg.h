@@ -11,6 +11,10 @@ public:
     static QString audioTafFallback();  // QURANVELUN_AUDIO_TAF_FALLBACK
     static QString audioVerFallback();  // QURANVELUN_AUDIO_VER_FALLBACK
     static QString probe();             // QURANVELUN_PROBE
+    // The About screen's links and contact address, by name ("INTRO_FA", "INTRO_EN",
+    // "KES_WEBSITE", "KES_FACEBOOK", "KES_YOUTUBE", "KES_TELEGRAM", "CONTACT"):
+    // QURANVELUN_<name>; empty when not set.
+    static QString link(const QString& name);
     static QString osName();            // QURANVELUN_OS, else the running system's name
     static bool nativePlayerSupported(); // QURANVELUN_NATIVE_PLAYER ("0"/"1"), else the test below
     // QURANVELUN_THIS_MACHINE_ONLY ("1"): every fetch of an address off this machine fails as if

@@ -2,7 +2,7 @@
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
-//          [ID...]
+//          [--about vlt|tmr] [--news FILE] [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
@@ -11,6 +11,9 @@
 // first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
 // --audio stores the MP3 file as the audio of the reader's verse and draws the reader once it
 // plays it (the in-app player, the board up).
+// --about draws the About screen ("abt") with its product panel (vlt) or its live-class panel
+// (tmr) open, into DIR/abt_<vlt|tmr>_<lang>.png; --news gives the news screen ("nws") the text
+// of FILE as the news item, in both languages.
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
 #include "app/App.h"
@@ -18,11 +21,13 @@
 #include "app/Mov.h"
 #include "app/Scr.h"
 #include "app/_screenHlp/ScreenHlp.h"
+#include "app/abt/Abt.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
 #include "ast/Hlp.h"
+#include "ast/Nws.h"
 #include "ast/Pge.h"
 #include "ast/Pth.h"
 #include "ast/Fil.h"
@@ -48,6 +53,8 @@ namespace {
 struct Job {
     QString out, lng, id;
     QString reader; // "sndSel", "car" or empty
+    QString about;  // "vlt", "tmr" or empty
+    QString news;   // the news item's text, or empty
     unsigned chp = 2, ver = 255;
     bool tips = false;
     QString audio;
@@ -115,6 +122,8 @@ int renderOne(const Job& job)
         }
         Sel::chpNum = job.chp;
         Sel::verNum = job.ver;
+        if (!job.news.isEmpty())
+            Nws::rawNwsAry = {{}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1-1-2027"), job.news, job.news};
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
@@ -154,8 +163,13 @@ int renderOne(const Job& job)
             p->btnBck->show();
             run(1000);
         }
+        if (auto* about = dynamic_cast<abt::Abt*>(App::thsPge()); about && !job.about.isEmpty()) {
+            about->openPanel(job.about == QLatin1String("vlt") ? abt::Abt::Product : abt::Abt::Live);
+            run(1500);
+        }
         cur = App::thsPge();
-        const QString name = job.reader.isEmpty() ? job.id : job.id + '_' + job.reader;
+        const QString look = !job.reader.isEmpty() ? job.reader : job.about;
+        const QString name = look.isEmpty() ? job.id : job.id + '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
         if (!rc && (!cur || cur->name != job.id)) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
@@ -201,7 +215,11 @@ int main(int argc, char** argv)
                                     QStringLiteral("look"));
     const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("MP3 file the reader plays as its verse's audio."),
                                    QStringLiteral("mp3"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio});
+    const QCommandLineOption about(QStringLiteral("about"), QStringLiteral("The About screen with a panel open (vlt or tmr)."),
+                                   QStringLiteral("panel"));
+    const QCommandLineOption news(QStringLiteral("news"), QStringLiteral("A file whose text the news screen shows."),
+                                  QStringLiteral("file"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -226,6 +244,17 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("--reader is sndSel or car"));
     }
     job.audio = cl.isSet(audio) ? QFileInfo(cl.value(audio)).absoluteFilePath() : QString();
+    if (cl.isSet(about)) {
+        job.about = cl.value(about);
+        if (job.about != QLatin1String("vlt") && job.about != QLatin1String("tmr"))
+            return fail(QStringLiteral("--about is vlt or tmr"));
+    }
+    if (cl.isSet(news)) {
+        QFile f(cl.value(news));
+        if (!f.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read ") + cl.value(news));
+        job.news = QString::fromUtf8(f.readAll());
+    }
     bool ok = true;
     if (cl.isSet(chapter)) {
         job.chp = cl.value(chapter).toUInt(&ok);
@@ -243,6 +272,11 @@ int main(int argc, char** argv)
     for (const QString& id : ids) {
         if (!Pge::isId(id))
             return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, Pge::all().join(' ')));
+    }
+    if (!job.about.isEmpty()) {
+        if (!ids.isEmpty() && ids != QStringList{QStringLiteral("abt")})
+            return fail(QStringLiteral("--about draws the About screen (abt) alone"));
+        ids = {QStringLiteral("abt")};
     }
     if (!job.reader.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("shw")})
@@ -272,6 +306,10 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--reader") << job.reader;
             if (!job.audio.isEmpty())
                 args << QStringLiteral("--audio") << job.audio;
+            if (!job.about.isEmpty())
+                args << QStringLiteral("--about") << job.about;
+            if (cl.isSet(news))
+                args << QStringLiteral("--news") << cl.value(news);
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);
