@@ -2,12 +2,15 @@
 #include "ast/Pge.h"
 #include "app/Scr.h"
 #include "app/_standIn/StandIn.h"
+#include "app/favLst/FavLst.h"
 #include "app/hlp/Hlp.h"
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
+#include "app/nte/Nte.h"
 #include "app/pgeNum/PgeNum.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
+#include "app/stn/Stn.h"
 #include "app/verNum/VerNum.h"
 
 Scr* Cls::getPge(const QString& id)
@@ -27,6 +30,12 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_Stn)
+        s = new stn::Stn();
+    else if (id == Pge::P_FavLst)
+        s = new favLst::FavLst();
+    else if (id == Pge::P_Nte)
+        s = new nte::Nte();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)
