@@ -37,6 +37,7 @@ FavLst::FavLst()
     msgTtl->setPos(-260, -150);
     msgDet = new TextField(msg);
     msgDet->setSize(520, 300);
+    msgDet->setAutoSize(TextField::AutoSize::Center);
     msgDet->setPos(-260, -50);
     msg->setVisible(false);
     msg->setScaleXY(0);

@@ -46,7 +46,7 @@ void Nte::placeField()
     if (!fld || !Main::i)
         return;
     const QRectF inScene = App::i ? App::i->mapRectToScene(fieldRect()) : fieldRect();
-    fld->setViewport(Main::i->mapFromScene(inScene).boundingRect());
+    fld->setViewport(Main::i->viewportTransform().mapRect(inScene).toRect());
 }
 
 void Nte::makeInputText()

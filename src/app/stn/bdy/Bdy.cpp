@@ -97,7 +97,7 @@ Toggle* Bdy::toggle(const QString& n) const
     return nullptr;
 }
 
-int Bdy::qryValue(unsigned n) { return n > unsigned(INT_MAX) ? INT_MAX : int(n); }
+int Bdy::qryValue(unsigned n) { return n >= unsigned(INT_MAX) ? INT_MAX - 1 : int(n); }
 
 QString Bdy::qryName(unsigned n)
 {

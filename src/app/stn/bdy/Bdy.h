@@ -28,8 +28,8 @@ public:
     void hideTmr();
     void showTmr();
 
-    // The reciter number as the selector holds it: a number past what an int holds stays the
-    // largest one, so that it never wraps round to a negative.
+    // A setting as the selector holds it: a number that an int cannot hold (or step up from)
+    // stays just below the largest int, so that it never wraps round to a negative.
     static int qryValue(unsigned qryNum);
 
     Toggle* toggle(const QString& name) const;
