@@ -75,6 +75,13 @@ private slots:
                                             qRound(0.85 * win.width()), qRound(0.47 * win.height())));
         QCOMPARE(field()->text(), StgTxt::txt);
         QCOMPARE(field()->locale().language(), QLocale::Persian);
+        QCOMPARE(field()->layoutDirection(), Qt::RightToLeft);
+        // With the app at 80% of the height the field keeps to the same place in the app.
+        App::i->sizSml();
+        Mov::reopen();
+        TestApp::run(600);
+        QCOMPARE(field()->geometry(), QRect(45, 100 + 116, 510, 376));
+        App::i->sizFul();
         QCOMPARE(field()->pixelSize(), int(StgTxt::fntSizDgt));
         Mov::hlp();
         TestApp::run(600);

@@ -28,7 +28,7 @@ FavLst::FavLst()
     hdr = new kit::Hdr(this);
     itm = new PagedList(PagedList::SelectOn::Down, [](int n, QGraphicsItem* p) { return new BItm(n, p); },
                         PagedList::ROWS, this);
-    itm->setPos(Stage::W / 2, 112 + 5.5 * 78 - 39);
+    itm->setPos(Stage::W / 2, 135 + 4.5 * 78); // the first row's middle at 135
     itm->bind(&Fav::pge, &Fav::sel);
     msg = new Clip(this);
     msg->setPos(Stage::W / 2, 430);
@@ -44,9 +44,6 @@ FavLst::FavLst()
     msg->setOpacity(0);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
-    // Next and Previous stand in the footer.
-    itm->bNxt->setPos(itm->mapFromItem(ftr, QPointF(Stage::W / 2 + 80, 60)));
-    itm->bPrv->setPos(itm->mapFromItem(ftr, QPointF(Stage::W / 2 - 80, 60)));
     dlg = new YesNo(this);
     dlg->setPos(Stage::W / 2, Stage::H / 2);
     dlg->setZValue(100);
@@ -108,6 +105,9 @@ void FavLst::setData()
     msgTtl->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("ttl")}));
     msgDet->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("det")}));
     itm->layout(Stn::lng);
+    // Next and Previous stand in the footer, between Delete all and Select.
+    itm->bPrv->setPos(itm->mapFromItem(ftr, QPointF(Stage::mirrorX(282, fa), 60)));
+    itm->bNxt->setPos(itm->mapFromItem(ftr, QPointF(Stage::mirrorX(392, fa), 60)));
 }
 
 QList<Prt*> FavLst::parts() { return {dlg, hdr, itm, ftr}; }

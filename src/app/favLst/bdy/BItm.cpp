@@ -59,8 +59,8 @@ void BItm::fill(int index, const QString& lng)
     txtTyp->setText(QString::number(index + 1));
     txtDet->setText(label(entry, lng));
     // The number where lines start, the delete button where they end.
-    txtTyp->setPos(fa ? 195 : -285, -37 + (fa ? 0 : 8));
-    txtDet->setPos(fa ? -195 : -185, -37 + (fa ? 14 : 22));
+    txtTyp->setPos(fa ? 195 : -285, -37 + (fa ? 0 : -2));
+    txtDet->setPos(fa ? -195 : -185, -37 + (fa ? 14 : 6));
     bDel->setPos(fa ? -250 : 250, 0);
 }
 
