@@ -33,8 +33,9 @@ FavLst::FavLst()
     msg = new Clip(this);
     msg->setPos(Stage::W / 2, 430);
     msgTtl = new TextField(msg);
-    msgTtl->setSize(520, 80);
-    msgTtl->setPos(-260, -150);
+    msgTtl->setSize(540, 80);
+    msgTtl->setAutoSize(TextField::AutoSize::Center);
+    msgTtl->setPos(-270, -150);
     msgDet = new TextField(msg);
     msgDet->setSize(520, 300);
     msgDet->setAutoSize(TextField::AutoSize::Center);
@@ -104,6 +105,7 @@ void FavLst::setData()
     Fnt::setFont(msgDet, fa ? Fnt::ZAR : Fnt::FRANKLIN, fa ? 44 : 40, fa ? 0 : -14, Col::Siah_H, Aln::J);
     msgTtl->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("ttl")}));
     msgDet->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("det")}));
+    msgDet->setY(msgTtl->y() + msgTtl->box().height() + 16);
     itm->layout(Stn::lng);
     // Next and Previous stand in the footer, between Delete all and Select.
     itm->bPrv->setPos(itm->mapFromItem(ftr, QPointF(Stage::mirrorX(282, fa), 60)));

@@ -155,8 +155,9 @@ void Bdy::init()
     for (Stepper* s : {bQry, bTmr, bRpt}) {
         s->layout(::Stn::lng);
         Fnt::setFont(s->lbl, fa ? Fnt::ZAR : Fnt::FRANKLIN, fa ? 46 : 36, fa ? 0 : -16, Col::Siah_H, Aln::C);
+        // A reciter's name on two lines keeps them close.
         Fnt::setFont(s->txt, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 44 : (s == bQry ? 34 : 38), fa ? 8 : -24,
-                     Col::Zersh_M, Aln::C);
+                     Col::Zersh_M, Aln::C, s == bQry ? (fa ? 52 : 42) : 0);
         s->txt->setY(TXT_Y + lift());
     }
     bQry->txt->setWordWrap(true);
