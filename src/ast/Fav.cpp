@@ -62,6 +62,10 @@ bool Fav::saveAndSet()
 {
     if (!save())
         return false;
-    lst = Fil::readAry(Fil::FAV);
+    // A read that fails (no element at all, where even an empty file gives one) leaves the
+    // list as written.
+    const QStringList back = Fil::readAry(Fil::FAV);
+    if (!back.isEmpty())
+        lst = back;
     return true;
 }

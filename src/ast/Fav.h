@@ -24,6 +24,7 @@ public:
     static void load();
     static bool unreadable;
     static QString getFavNme();
-    // Writes the list and reads it back. A failed write keeps the list in memory as it is.
+    // Writes the list and reads it back. A failed write (or read-back) keeps the list in memory
+    // as it is.
     static bool saveAndSet();
 };

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -191,7 +192,11 @@ private slots:
         field()->setFocus();
         type(field(), QString::fromUtf8("سلام"));
         QTest::keyClick(field(), Qt::Key_Return);
-        type(field(), "Hello world");
+        type(field(), "Hello ");
+        // What an input method commits arrives as one piece.
+        QInputMethodEvent ime;
+        ime.setCommitString("world");
+        QCoreApplication::sendEvent(field(), &ime);
         QTest::keyClick(field(), Qt::Key_Backspace); // typing, not the back key
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("nte"));

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Main.h"
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
 #include "app/kit/Stepper.h"
@@ -120,6 +121,28 @@ private slots:
         tap(bdy()->bRpt->bPls, 2.5);
         TestApp::run(260);
         QCOMPARE(Stn::arbRpt, 1u);
+    }
+
+    // A finger dragged up over a toggle scrolls the body and switches nothing.
+    void dragScrolls()
+    {
+        TestApp app("en");
+        open();
+        QWidget* v = app.main->viewport();
+        const auto px = [&](QPointF s) { return app.main->mapFromScene(s); };
+        const QPointF at = bdy()->bSleep->sceneBoundingRect().center();
+        const qreal y0 = bdy()->y();
+        QTest::mousePress(v, Qt::LeftButton, {}, px(at));
+        for (int dy = 10; dy <= 200; dy += 10) {
+            QMouseEvent e(QEvent::MouseMove, px(at - QPointF(0, dy)), v->mapToGlobal(px(at - QPointF(0, dy))),
+                          Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(v, &e);
+            TestApp::run(16);
+        }
+        QTest::mouseRelease(v, Qt::LeftButton, {}, px(at - QPointF(0, 200)));
+        TestApp::run(600);
+        QCOMPARE(Stn::sleep, QString("Yes"));
+        QVERIFY(bdy()->y() < y0);
     }
 
     void togglesSwitchWithTheirSideEffects_data()
