@@ -1,4 +1,5 @@
 #include "plat/TextInput.h"
+#include <QEvent>
 #include <QGraphicsView>
 #include <QLocale>
 #include <QTextBlock>
@@ -18,15 +19,27 @@ void TextInput::attach(QGraphicsView* view)
 {
     if (!view)
         return;
-    setParent(view->viewport());
+    host = view->viewport();
+    setParent(host);
+    host->installEventFilter(this);
     show();
     raise();
 }
 
 void TextInput::remove()
 {
+    if (host)
+        host->removeEventFilter(this);
+    host = nullptr;
     hide();
     setParent(nullptr);
+}
+
+bool TextInput::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == host && e->type() == QEvent::Resize)
+        emit hostResized();
+    return QTextEdit::eventFilter(o, e);
 }
 
 void TextInput::setViewport(const QRect& pixels) { setGeometry(pixels); }

@@ -26,7 +26,15 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& t);
 
+signals:
+    // The view it lies on has changed its size: time to set the place anew.
+    void hostResized();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void applyAlign();
+    QWidget* host = nullptr;
     Align al = Align::Left;
 };

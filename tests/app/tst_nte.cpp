@@ -83,6 +83,11 @@ private slots:
         TestApp::run(600);
         QCOMPARE(field()->geometry(), QRect(45, 100 + 116, 510, 376));
         App::i->sizFul();
+        Mov::reopen();
+        TestApp::run(600);
+        app.main->resize(1080, 1800);
+        QCoreApplication::processEvents();
+        QCOMPARE(field()->geometry(), QRect(81, 261, 918, 846));
         QCOMPARE(field()->pixelSize(), int(StgTxt::fntSizDgt));
         Mov::hlp();
         TestApp::run(600);

@@ -59,6 +59,9 @@ void Nte::makeInputText()
     fld->setAlign(fa ? TextInput::Align::Right : TextInput::Align::Left);
     if (Main::i)
         fld->attach(Main::i);
+    // The window's size changes: the field keeps to its place in the app.
+    // Queued: the view sets its scale to the new size after its viewport has been resized.
+    connect(fld, &TextInput::hostResized, fld, [this] { placeField(); }, Qt::QueuedConnection);
     placeField();
     fld->setText(StgTxt::txt);
     StgTxt::txtFld = fld;
