@@ -142,6 +142,12 @@ private slots:
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(TestApp::history(), QStringList({"hme", "favLst", "shw"}));
+        TestApp::run(2000);
+        TestApp::cur()->hardBck();
+        TestApp::run(1000);
+        QCOMPARE(TestApp::curId(), QString("favLst"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "favLst"}));
+        QCOMPARE(Fav::sel, 0u);
     }
 
     // A row's delete writes the whole list at once, the reader's unsaved additions with it, and
