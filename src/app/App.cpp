@@ -13,6 +13,7 @@
 #include "ast/Shr.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "ast/StgTxt.h"
 #include "ast/UsrFil.h"
 #include "plat/Stage.h"
 #include "app/_loading/Loading.h"
@@ -119,6 +120,9 @@ void App::saveAll()
     Fav::save();
     Ext::save();
     Stn::save();
+    // The note as typed so far, while the notepad is open.
+    if (StgTxt::txtFld)
+        Fil::writeTxt(Fil::NTE, StgTxt::txt);
 }
 
 void App::exit()

@@ -3,13 +3,16 @@
 #include "app/Scr.h"
 #include "app/_standIn/StandIn.h"
 #include "app/abt/Abt.h"
+#include "app/favLst/FavLst.h"
 #include "app/hlp/Hlp.h"
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
+#include "app/nte/Nte.h"
 #include "app/nws/Nws.h"
 #include "app/pgeNum/PgeNum.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
+#include "app/stn/Stn.h"
 #include "app/verNum/VerNum.h"
 
 Scr* Cls::getPge(const QString& id)
@@ -33,6 +36,12 @@ Scr* Cls::getPge(const QString& id)
         s = new nws::Nws();
     else if (id == Pge::P_Abt)
         s = new abt::Abt();
+    else if (id == Pge::P_Stn)
+        s = new stn::Stn();
+    else if (id == Pge::P_FavLst)
+        s = new favLst::FavLst();
+    else if (id == Pge::P_Nte)
+        s = new nte::Nte();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

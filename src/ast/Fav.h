@@ -14,9 +14,17 @@ public:
     static bool isInLst(const QString& entry);
     static void add(const QString& entry);
     static void rem(const QString& entry);
-    static void save();
-    static void clr();
+    // Writes the list; false when the file could not be written, or when the file could not
+    // be read at start: a file read as nothing is never overwritten with what this run holds.
+    static bool save();
+    static bool clr();
     static void setFavLst(const QStringList& list);
+    // The list from the favourites file; a file that exists but cannot be read leaves the list
+    // empty and the file protected from saves for the run.
+    static void load();
+    static bool unreadable;
     static QString getFavNme();
-    static void saveAndSet();
+    // Writes the list and reads it back. A failed write (or read-back) keeps the list in memory
+    // as it is.
+    static bool saveAndSet();
 };

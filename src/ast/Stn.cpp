@@ -108,4 +108,4 @@ void Stn::setSettings(const QStringList& v)
         Snd::ntvPly = true;
 }
 
-void Stn::save() { Fil::writeAry(Fil::STN, getSettings()); }
+bool Stn::save() { return Fil::writeAry(Fil::STN, getSettings()); }

@@ -28,7 +28,8 @@ public:
     // Takes the twelve values by position. Each is checked: a missing, empty or unknown value
     // gives that setting's default.
     static void setSettings(const QStringList& values);
-    static void save();
+    // False when the file could not be written (traced).
+    static bool save();
 
     // The text size of a size code "S1".."S5": 50 - (3 - n) * 5; 0 for anything else.
     static unsigned sizeOf(const QString& code);

@@ -21,7 +21,7 @@ void UsrFil::init(int stageWidth)
 
     if (!Fil::exist(Fil::FAV))
         Fav::clr();
-    Fav::setFavLst(Fil::readAry(Fil::FAV));
+    Fav::load();
 
     if (!Fil::exist(Fil::EXT))
         Ext::clr();

@@ -83,6 +83,10 @@ QImage picture(Main& main)
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     main.scene()->render(&p, QRectF(0, 0, Stage::W, Stage::H), QRectF(0, 0, Stage::W, Stage::H));
+    // Widgets laid over the view (the note's text input), where they stand in the window.
+    for (QWidget* w : main.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            w->render(&p, w->pos(), QRegion(), QWidget::DrawChildren);
     p.end();
     return img;
 }
