@@ -6,6 +6,8 @@
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
+#include "app/pkgLst/PkgLst.h"
+#include "app/pkgShw/PkgShw.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/verNum/VerNum.h"
@@ -27,6 +29,10 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_PkgLst)
+        s = new pkgLst::PkgLst();
+    else if (id == Pge::P_PkgShw)
+        s = new pkgShw::PkgShw();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

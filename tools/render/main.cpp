@@ -1,15 +1,20 @@
 // render: draws screens of the app, as a fresh start that has moved to them shows them, into
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [ID...]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car]
+//          [--store [list|panel|player]] [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
 // (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
 // --reader draws the reader ("shw") with its audio-source selector open, as the idle cover's
 // first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
+// --store puts sample offline packages in the audio store; "panel" draws the saved-package
+// list with its download panel mid-download, "player" the package screen with its player
+// open (DIR/<id>_<look>_<lang>.png).
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
+#include "PkgLook.h"
 #include "app/App.h"
 #include "app/Main.h"
 #include "app/Mov.h"
@@ -41,6 +46,7 @@ namespace {
 struct Job {
     QString out, lng, id;
     QString reader; // "sndSel", "car" or empty
+    QString store;  // "list", "panel", "player" or empty (no sample packages)
     unsigned chp = 2, ver = 255;
     bool tips = false;
 };
@@ -90,6 +96,8 @@ int renderOne(const Job& job)
         std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
         return 1;
     }
+    if (!job.store.isEmpty())
+        PkgLook::fill(documents + QStringLiteral("/QuranVelun/"));
     Clock::setManual(true);
     Dirs::set(storage, {}, documents);
     App::quit = [] {};
@@ -107,6 +115,8 @@ int renderOne(const Job& job)
         }
         Sel::chpNum = job.chp;
         Sel::verNum = job.ver;
+        if (!job.store.isEmpty())
+            PkgLook::prepare();
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
@@ -120,8 +130,15 @@ int renderOne(const Job& job)
             p->btnBck->show();
             run(1000);
         }
+        const QString look = job.store == QLatin1String("list") ? QString() : job.store;
+        if (!PkgLook::apply(look, run)) {
+            std::fprintf(stderr, "render: %s has no look %s\n", qPrintable(job.id), qPrintable(look));
+            rc = 1;
+        }
         cur = App::thsPge();
-        const QString name = job.reader.isEmpty() ? job.id : job.id + '_' + job.reader;
+        QString name = job.reader.isEmpty() ? job.id : job.id + '_' + job.reader;
+        if (!look.isEmpty())
+            name += '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
         if (!cur || cur->name != job.id) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
@@ -164,7 +181,9 @@ int main(int argc, char** argv)
     const QCommandLineOption reader(QStringLiteral("reader"),
                                     QStringLiteral("The reader with its selector open (sndSel) or in car mode (car)."),
                                     QStringLiteral("look"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader});
+    const QCommandLineOption store(QStringLiteral("store"),
+                                   QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, store});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -187,6 +206,11 @@ int main(int argc, char** argv)
         job.reader = cl.value(reader);
         if (job.reader != QLatin1String("sndSel") && job.reader != QLatin1String("car"))
             return fail(QStringLiteral("--reader is sndSel or car"));
+    }
+    if (cl.isSet(store)) {
+        job.store = cl.value(store);
+        if (job.store != QLatin1String("list") && job.store != QLatin1String("panel") && job.store != QLatin1String("player"))
+            return fail(QStringLiteral("--store is list, panel or player"));
     }
     bool ok = true;
     if (cl.isSet(chapter)) {
@@ -232,6 +256,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--tips");
             if (!job.reader.isEmpty())
                 args << QStringLiteral("--reader") << job.reader;
+            if (!job.store.isEmpty())
+                args << QStringLiteral("--store") << job.store;
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);
