@@ -40,6 +40,11 @@ bool stopFlag = false;
 bool runs = false;
 bool above95 = false;
 bool sized = false; // the current response announced its size
+// The loop that a write serves: a stop, an end and a new start each take a new number, and
+// the end of a write of an earlier loop does nothing.
+quint64 loop = 0;
+int writes = 0;          // writes of this loop still under way
+bool closeAtLast = false; // every verse is handled; the loop closes when the writes have
 
 PkgPanel* panel() { return Pkg::panel ? Pkg::panel() : nullptr; }
 
@@ -70,6 +75,9 @@ void closeReq()
 void endWithError()
 {
     closeReq();
+    ++loop;
+    writes = 0;
+    closeAtLast = false;
     runs = false;
     if (PkgPanel* p = panel()) {
         p->setLbl(text("STT_Err"));
@@ -93,6 +101,9 @@ void failFile()
 
 void closeTheLoop()
 {
+    ++loop;
+    writes = 0;
+    closeAtLast = false;
     runs = false;
     cnt = total = 0;
     if (PkgPanel* p = panel())
@@ -143,18 +154,24 @@ void request(const QString& file, unsigned chp, unsigned ver)
             failFile();
             return;
         }
-        // Written whole to a temporary name and renamed into place only then.
-        FileIo::writeAsync(file, body, nullptr, [g](bool ok) {
-            if (g != gen)
+        // Written whole to a temporary name and renamed into place only then; the next file is
+        // asked for meanwhile, and the loop closes only once every write has ended.
+        ++writes;
+        const quint64 l = loop;
+        FileIo::writeAsync(file, body, nullptr, [l](bool ok) {
+            if (l != loop)
                 return;
+            --writes;
             if (!ok) {
                 qCWarning(lcFile) << "package download: the file could not be written";
                 endWithError();
                 return;
             }
-            if (!stopFlag)
-                Pkg::tryToDownload();
+            if (closeAtLast && writes == 0)
+                closeTheLoop();
         });
+        if (!stopFlag)
+            Pkg::tryToDownload();
     };
     h.fail = [g](HttpReq::Err, const QString& message) {
         if (g != gen)
@@ -316,6 +333,9 @@ bool Pkg::remPkg(const QString& pkgNme)
 void Pkg::stpDwn(bool cnd)
 {
     closeReq();
+    ++loop;
+    writes = 0;
+    closeAtLast = false;
     cnt = total = 0;
     stopFlag = cnd;
     runs = !cnd;
@@ -350,6 +370,10 @@ void Pkg::tryToDownload()
         request(file, chp, cnt);
         return;
     }
+    if (writes > 0) {
+        closeAtLast = true;
+        return;
+    }
     closeTheLoop();
 }
 
@@ -358,6 +382,9 @@ void Pkg::forceStop()
     stopFlag = true;
     runs = false;
     closeReq();
+    ++loop;
+    writes = 0;
+    closeAtLast = false;
 }
 
 bool Pkg::running() { return runs; }
@@ -379,4 +406,7 @@ void Pkg::reset()
     stopFlag = false;
     runs = false;
     above95 = sized = false;
+    ++loop;
+    writes = 0;
+    closeAtLast = false;
 }

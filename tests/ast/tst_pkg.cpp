@@ -317,6 +317,7 @@ private slots:
         start();
         QVERIFY(waitEnd());
         QTest::qWait(100);
+        FileIo::waitIdle(); // a write handed off before the failure still lands whole
         QCOMPARE(pan.finishes, 0);
         QVERIFY(Pkg::dwnURL1Failed);
         QVERIFY(!Url::server1Failed);
