@@ -4,6 +4,7 @@
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
 #include "app/kit/PagedList.h"
+#include "app/kit/PopBtn.h"
 #include "app/kit/Pop.h"
 #include "app/kit/Stepper.h"
 #include "app/kit/StepperBtn.h"
@@ -509,6 +510,23 @@ private slots:
         QVERIFY(!pl->isOpen());
         QCOMPARE(Ofl::sel, 0u);
         QVERIFY(toasts(shw()).isEmpty());
+
+        // The in-app player could not read the file (it ended without a stop or an end of
+        // file), or the native player failed: closed with a message, the choice cleared.
+        for (const QString& report : {PkgPlayer::AUD_DESTROY, PkgPlayer::AUD_ERROR}) {
+            shw()->itm->select(1);
+            TestApp::run(700);
+            pl->open(QString());
+            Tween::stopAllOf(pl);
+            Evt::send(Evt::PKG_PLAYER_EVENT, report);
+            TestApp::run(1500);
+            QVERIFY2(!pl->isOpen(), qPrintable(report));
+            QCOMPARE(Ofl::sel, 0u);
+            QVERIFY(toasts(shw()).contains("The file could not be played."));
+            QVERIFY(!shw()->ftr->bDel->isVisible());
+            QCOMPARE(Ofl::ttlFil, 1u);
+            TestApp::run(5000);
+        }
     }
 };
 

@@ -1,6 +1,6 @@
 #include "app/pkgLst/Ftr.h"
 #include "app/Btn.h"
-#include "app/kit/Pop.h"
+#include "app/kit/PopBtn.h"
 #include "ast/Anm.h"
 #include "ast/Fx.h"
 #include "ast/Lng.h"
@@ -21,17 +21,10 @@ Btn* button(QGraphicsItem* parent, const QString& art)
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
     bBck = button(this, QStringLiteral("bBck_fa"));
-    bAdd = button(this, QStringLiteral("pkgLst_bAdd"));
-    bDel = button(this, QStringLiteral("pkgLst_bDel"));
+    bAdd = new kit::PopBtn(QStringLiteral("pkgLst_bAdd"), Anm::ms(1), Anm::ms(1), 0, Fx::darkRed(), this);
+    bDel = new kit::PopBtn(QStringLiteral("pkgLst_bDel"), Anm::ms(1), Anm::ms(1), 0, QColor(), this);
     bDel->setPress(Btn::Press::AtTouch);
-    bWrn = button(this, QStringLiteral("pkgLst_bWrn"));
-    for (Btn* b : {bDel, bWrn}) {
-        b->setVisible(false);
-        b->setScaleXY(0);
-    }
-    popAdd = new Pop(bAdd, Anm::ms(1), Anm::ms(1), 0, Fx::darkRed());
-    popWrn = new Pop(bWrn, Anm::ms(1), Anm::ms(1), 0, Fx::darkRed());
-    popDel = new Pop(bDel, Anm::ms(1), Anm::ms(1));
+    bWrn = new kit::PopBtn(QStringLiteral("pkgLst_bWrn"), Anm::ms(1), Anm::ms(1), 0, Fx::darkRed(), this);
 }
 
 void Ftr::layout(const QString& lng)
@@ -47,7 +40,7 @@ void Ftr::layout(const QString& lng)
 
 void Ftr::init()
 {
-    for (Btn* b : {bBck, bAdd, bDel, bWrn})
+    for (Btn* b : std::initializer_list<Btn*>{bBck, bAdd, bDel, bWrn})
         b->init();
     update();
 }
@@ -62,29 +55,17 @@ void Ftr::activate()
 void Ftr::deactivate()
 {
     active = false;
-    for (Btn* b : {bBck, bAdd, bDel, bWrn})
+    for (Btn* b : std::initializer_list<Btn*>{bBck, bAdd, bDel, bWrn})
         b->deactivate();
-}
-
-void Ftr::showBtn(Btn* b, Pop* p, bool on)
-{
-    if (on) {
-        p->show();
-        if (active)
-            b->activate();
-    } else {
-        b->deactivate();
-        p->hide();
-    }
 }
 
 void Ftr::update(bool)
 {
     const bool selected = ::Pkg::sel != 0;
     const bool warn = selected && Sel::pkgIsSsn;
-    showBtn(bDel, popDel, selected);
-    showBtn(bAdd, popAdd, !warn);
-    showBtn(bWrn, popWrn, warn);
+    bDel->showIf(selected, active);
+    bAdd->showIf(!warn, active);
+    bWrn->showIf(warn, active);
 }
 
 }

@@ -2,7 +2,10 @@
 #include "app/Prt.h"
 
 class Btn;
-class Pop;
+
+namespace kit {
+class PopBtn;
+}
 
 namespace pkgLst {
 
@@ -21,15 +24,11 @@ public:
     void layout(const QString& lng);
 
     Btn* bBck = nullptr;
-    Btn* bAdd = nullptr;
-    Btn* bDel = nullptr;
-    Btn* bWrn = nullptr;
-    Pop* popAdd = nullptr;
-    Pop* popDel = nullptr;
-    Pop* popWrn = nullptr;
+    kit::PopBtn* bAdd = nullptr;
+    kit::PopBtn* bDel = nullptr;
+    kit::PopBtn* bWrn = nullptr;
 
 private:
-    void showBtn(Btn* b, Pop* p, bool on);
     bool active = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/kit/Hdr.h"
 #include "app/kit/PagedList.h"
+#include "app/kit/PopBtn.h"
 #include "app/kit/YesNo.h"
 #include "app/pkgLst/BItm.h"
 #include "app/pkgLst/Ftr.h"

@@ -1,6 +1,6 @@
 #include "app/pkgShw/Ftr.h"
 #include "app/Btn.h"
-#include "app/kit/Pop.h"
+#include "app/kit/PopBtn.h"
 #include "ast/Anm.h"
 #include "ast/Fx.h"
 #include "ast/Lng.h"
@@ -20,16 +20,9 @@ Btn* button(QGraphicsItem* parent, const QString& art)
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 {
     bBck = button(this, QStringLiteral("bBck_fa"));
-    bDel = button(this, QStringLiteral("pkgLst_bDel"));
-    bSel = button(this, QStringLiteral("pkgShw_bSel"));
-    bShr = button(this, QStringLiteral("pkgShw_bShr"));
-    for (Btn* b : {bDel, bSel, bShr}) {
-        b->setVisible(false);
-        b->setScaleXY(0);
-    }
-    popDel = new Pop(bDel, Anm::ms(1), Anm::ms(1));
-    popShr = new Pop(bShr, Anm::ms(1), Anm::ms(1));
-    popSel = new Pop(bSel, Anm::ms(0.5), Anm::ms(1), Anm::ms(1), Fx::darkRed());
+    bDel = new kit::PopBtn(QStringLiteral("pkgLst_bDel"), Anm::ms(1), Anm::ms(1), 0, QColor(), this);
+    bSel = new kit::PopBtn(QStringLiteral("pkgShw_bSel"), Anm::ms(0.5), Anm::ms(1), Anm::ms(1), Fx::darkRed(), this);
+    bShr = new kit::PopBtn(QStringLiteral("pkgShw_bShr"), Anm::ms(1), Anm::ms(1), 0, QColor(), this);
 }
 
 void Ftr::layout(const QString& lng)
@@ -45,7 +38,7 @@ void Ftr::layout(const QString& lng)
 
 void Ftr::init()
 {
-    for (Btn* b : {bBck, bDel, bSel, bShr})
+    for (Btn* b : std::initializer_list<Btn*>{bBck, bDel, bSel, bShr})
         b->init();
     update();
 }
@@ -60,35 +53,21 @@ void Ftr::activate()
 void Ftr::deactivate()
 {
     active = false;
-    for (Btn* b : {bBck, bDel, bSel, bShr})
+    for (Btn* b : std::initializer_list<Btn*>{bBck, bDel, bSel, bShr})
         b->deactivate();
-}
-
-void Ftr::showBtn(Btn* b, Pop* p, bool on)
-{
-    if (on) {
-        p->show();
-        if (active)
-            b->activate();
-    } else {
-        b->deactivate();
-        p->hide();
-    }
 }
 
 void Ftr::update(bool)
 {
     const bool chosen = Ofl::sel != 0;
-    showBtn(bDel, popDel, chosen);
-    showBtn(bSel, popSel, chosen);
-    showBtn(bShr, popShr, chosen);
+    for (kit::PopBtn* b : {bDel, bSel, bShr})
+        b->showIf(chosen, active);
 }
 
 void Ftr::hideChoice()
 {
-    showBtn(bDel, popDel, false);
-    showBtn(bSel, popSel, false);
-    showBtn(bShr, popShr, false);
+    for (kit::PopBtn* b : {bDel, bSel, bShr})
+        b->showIf(false, active);
 }
 
 }

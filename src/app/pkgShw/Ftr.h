@@ -2,7 +2,10 @@
 #include "app/Prt.h"
 
 class Btn;
-class Pop;
+
+namespace kit {
+class PopBtn;
+}
 
 namespace pkgShw {
 
@@ -22,15 +25,11 @@ public:
     void layout(const QString& lng);
 
     Btn* bBck = nullptr;
-    Btn* bDel = nullptr;
-    Btn* bSel = nullptr;
-    Btn* bShr = nullptr;
+    kit::PopBtn* bDel = nullptr;
+    kit::PopBtn* bSel = nullptr;
+    kit::PopBtn* bShr = nullptr;
 
 private:
-    void showBtn(Btn* b, Pop* p, bool on);
-    Pop* popDel = nullptr;
-    Pop* popSel = nullptr;
-    Pop* popShr = nullptr;
     bool active = false;
 };
 

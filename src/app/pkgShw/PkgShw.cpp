@@ -5,6 +5,7 @@
 #include "app/_toast/Toast.h"
 #include "app/kit/Hdr.h"
 #include "app/kit/PagedList.h"
+#include "app/kit/PopBtn.h"
 #include "app/kit/YesNo.h"
 #include "app/pkgShw/BItm.h"
 #include "app/pkgShw/Ftr.h"
