@@ -211,6 +211,29 @@ private slots:
         QCOMPARE(::Hlp::thsPge, QString("pkgLstSsn"));
     }
 
+    // A double tap on a row selects it and opens its files; Back there comes back to the list.
+    void doubleTapOpens()
+    {
+        TestApp app("en");
+        package("taf", 5, 2);
+        package("ver", 6, 2);
+        Hlp::add(ScreenHlp::SAV_OPEN);
+        Mov::fwd("hme");
+        TestApp::run(1000);
+        openList();
+        emit row(2)->tap(QPointF());
+        emit row(2)->dblTap(QPointF());
+        TestApp::run(1000);
+        QCOMPARE(TestApp::curId(), QString("pkgShw"));
+        QCOMPARE(Sel::pkgFilNme, QString("ver006"));
+        QCOMPARE(Ofl::ttlFil, 2u);
+        shw()->hardBck();
+        TestApp::run(1000);
+        QCOMPARE(TestApp::curId(), QString("pkgLst"));
+        QCOMPARE(TestApp::history(), QStringList({"hme", "pkgLst"}));
+        QCOMPARE(Pkg::sel, 0u);
+    }
+
     // Delete asks first; the question goes when the selection changes, and Yes deletes only
     // the package it asked about, then the list is built again in the same place.
     void deleteAsksAboutItsRow()
