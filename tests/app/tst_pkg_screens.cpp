@@ -42,6 +42,7 @@
 #include "TestHttpServer.h"
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -344,6 +345,20 @@ private slots:
         TestApp::run(1000);
         QVERIFY(!p->isVisible());
         QCOMPARE(TestApp::history(), history);
+
+        // On a complete package Start stays hidden, and Cancel builds the list again.
+        if (lng == "fa") {
+            Sel::pkgNum = 1;
+            Pkg::dwnTyp = Snd::TYPE_VER;
+            press(lst()->ftr->bAdd);
+            TestApp::run(1500);
+            QVERIFY(!lst()->pkg->bDwn->isVisible());
+            QPointer<pkgLst::PkgLst> before = lst();
+            down(lst()->pkg->bCcl);
+            TestApp::run(1500);
+            QVERIFY(lst() && !before);
+            QCOMPARE(TestApp::history(), history);
+        }
     }
 
     // A whole download from the test server: progress, then the list rebuilt with the package
