@@ -10,6 +10,8 @@
 #include "app/nte/Nte.h"
 #include "app/nws/Nws.h"
 #include "app/pgeNum/PgeNum.h"
+#include "app/pkgLst/PkgLst.h"
+#include "app/pkgShw/PkgShw.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/stn/Stn.h"
@@ -42,6 +44,10 @@ Scr* Cls::getPge(const QString& id)
         s = new favLst::FavLst();
     else if (id == Pge::P_Nte)
         s = new nte::Nte();
+    else if (id == Pge::P_PkgLst)
+        s = new pkgLst::PkgLst();
+    else if (id == Pge::P_PkgShw)
+        s = new pkgShw::PkgShw();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -293,7 +293,8 @@ private slots:
         QCOMPARE(TestApp::history(), history);
         QCOMPARE(destroys.on, stops ? QStringList{"shw"} : QStringList{});
         QCOMPARE(Snd::playSession, !stops);
-        QCOMPARE(Pkg::autoPressPlus, item == "bSav");
+        // The saved-package list has taken the save item's request to open its download panel.
+        QVERIFY(!Pkg::autoPressPlus);
         QCOMPARE(Sel::pkgNum, item == "bSav" ? 2u : pkgNum);
         QCOMPARE(QString::fromUtf8(app.env.storageFile("ZB6_0/bok.txt")), QString(item == "bBok" ? "2:3" : ""));
         QCOMPARE(MaskInv::isOn, item == "bNgt");
@@ -303,6 +304,13 @@ private slots:
             QCOMPARE(s->txtCpy->isVisible(), item == "bCpy");
         }
         if (backToReader) {
+            if (item == "bSav") {
+                // The download panel that the list opened takes the first back key.
+                TestApp::run(1500);
+                TestApp::cur()->hardBck();
+                TestApp::run(700);
+                QCOMPARE(TestApp::curId(), screen);
+            }
             TestApp::cur()->hardBck();
             TestApp::run(250);
             settle();

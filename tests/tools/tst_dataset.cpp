@@ -97,7 +97,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         for (const char* x : {"qrnChp.xml", "qrnSsn.xml", "qryDta.xml", "qrnJoz.xml"})
             QTest::newRow(x) << QString(x) << "xml";
-        for (const char* z : {"qrnFul.txt", "qrnSer.txt", "qrnRut.txt"})
+        for (const char* z : {"qrnFul.txt", "qrnSer.txt", "qrnRut.txt", "pkgSizSsn.txt", "pkgSizVer.txt"})
             QTest::newRow(z) << QString(z) << "zero";
         for (const char* a : {"tmpEn.txt", "qrnChpTtlVer.txt", "qrnChpTtlSsn.txt", "qrnSadJoz.txt", "qrnSadPge.txt", "qrnEnRaw.txt",
                               "qrnFaRaw.txt", "rutRef.txt", "qrnPge.txt", "qrnEn.txt", "sel1Fa.txt", "sel1En.txt", "keyVer.txt"})
@@ -125,6 +125,21 @@ private slots:
             QVERIFY(Dta::hasZero(Dta::readLines(name)));
         else
             QVERIFY(Dta::hasAny(Dta::readLines(name)));
+    }
+
+    // The package size estimates: a size for every chapter, the complete commentary's larger
+    // than the summary's, and the long chapters larger than the short ones.
+    void packageSizes()
+    {
+        const QStringList taf = Dta::readLines("pkgSizSsn.txt"), ver = Dta::readLines("pkgSizVer.txt");
+        QCOMPARE(taf.size(), 115);
+        QCOMPARE(ver.size(), 115);
+        for (int c = 1; c <= 114; ++c) {
+            bool okT = false, okV = false;
+            const double t = taf[c].toDouble(&okT), v = ver[c].toDouble(&okV);
+            QVERIFY2(okT && okV && v > 0 && t > v, qPrintable(QString::number(c)));
+        }
+        QVERIFY(taf[2].toDouble() > 10 * taf[108].toDouble());
     }
 
     void verseTables_data()

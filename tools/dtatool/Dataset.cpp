@@ -4,6 +4,7 @@
 #include "Fail.h"
 #include "Files.h"
 #include "KeyVer.h"
+#include "PkgSiz.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamWriter>
@@ -527,6 +528,8 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
     out[QStringLiteral("sel1En.txt")] = chapterList(byEnglishName(enNames), numbered(enNames));
     out[QStringLiteral("keyVer.txt")] = keyVerses(counts);
     out[QStringLiteral("qrnChpTtlVer.txt")] = ttlVer.join('\n').toUtf8();
+    out[QStringLiteral("pkgSizSsn.txt")] = PkgSiz::table(counts, fa.verses, PkgSiz::TAF_KB);
+    out[QStringLiteral("pkgSizVer.txt")] = PkgSiz::table(counts, fa.verses, PkgSiz::VER_KB);
     // The English translation is the translator's own in every chapter.
     out[QStringLiteral("tmpEn.txt")] = tmpEn.join('\n').toUtf8();
 

@@ -2,7 +2,7 @@
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
-//          [--about vlt|tmr] [--news FILE] [ID...]
+//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
@@ -14,8 +14,12 @@
 // --about draws the About screen ("abt") with its product panel (vlt) or its live-class panel
 // (tmr) open, into DIR/abt_<vlt|tmr>_<lang>.png; --news gives the news screen ("nws") the text
 // of FILE as the news item, in both languages.
+// --store puts sample offline packages in the audio store; "panel" draws the saved-package
+// list with its download panel mid-download, "player" the package screen with its player
+// open (DIR/<id>_<look>_<lang>.png).
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
+#include "PkgLook.h"
 #include "app/App.h"
 #include "app/Main.h"
 #include "app/Mov.h"
@@ -55,6 +59,7 @@ struct Job {
     QString reader; // "sndSel", "car" or empty
     QString about;  // "vlt", "tmr" or empty
     QString news;   // the news item's text, or empty
+    QString store;  // "list", "panel", "player" or empty (no sample packages)
     unsigned chp = 2, ver = 255;
     bool tips = false;
     QString audio;
@@ -109,6 +114,8 @@ int renderOne(const Job& job)
         std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
         return 1;
     }
+    if (!job.store.isEmpty())
+        PkgLook::fill(documents + QStringLiteral("/QuranVelun/"));
     Clock::setManual(true);
     Dirs::set(storage, {}, documents);
     App::quit = [] {};
@@ -128,6 +135,8 @@ int renderOne(const Job& job)
         Sel::verNum = job.ver;
         if (!job.news.isEmpty())
             Nws::rawNwsAry = {{}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1-1-2027"), job.news, job.news};
+        if (!job.store.isEmpty())
+            PkgLook::prepare();
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
@@ -171,9 +180,16 @@ int renderOne(const Job& job)
             about->openPanel(job.about == QLatin1String("vlt") ? abt::Abt::Product : abt::Abt::Live);
             run(1500);
         }
+        const QString storeLook = job.store == QLatin1String("list") ? QString() : job.store;
+        if (!PkgLook::apply(storeLook, run)) {
+            std::fprintf(stderr, "render: %s has no look %s\n", qPrintable(job.id), qPrintable(storeLook));
+            rc = 1;
+        }
         cur = App::thsPge();
-        const QString look = !job.reader.isEmpty() ? job.reader : job.about;
-        const QString name = look.isEmpty() ? job.id : job.id + '_' + look;
+        QString name = job.id;
+        for (const QString& look : {job.reader, job.about, storeLook})
+            if (!look.isEmpty())
+                name += '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
         if (!rc && (!cur || cur->name != job.id)) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
@@ -223,7 +239,9 @@ int main(int argc, char** argv)
                                    QStringLiteral("panel"));
     const QCommandLineOption news(QStringLiteral("news"), QStringLiteral("A file whose text the news screen shows."),
                                   QStringLiteral("file"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news});
+    const QCommandLineOption store(QStringLiteral("store"),
+                                   QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -258,6 +276,11 @@ int main(int argc, char** argv)
         if (!f.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("cannot read ") + cl.value(news));
         job.news = QString::fromUtf8(f.readAll());
+    }
+    if (cl.isSet(store)) {
+        job.store = cl.value(store);
+        if (job.store != QLatin1String("list") && job.store != QLatin1String("panel") && job.store != QLatin1String("player"))
+            return fail(QStringLiteral("--store is list, panel or player"));
     }
     bool ok = true;
     if (cl.isSet(chapter)) {
@@ -314,6 +337,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--about") << job.about;
             if (cl.isSet(news))
                 args << QStringLiteral("--news") << cl.value(news);
+            if (!job.store.isEmpty())
+                args << QStringLiteral("--store") << job.store;
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);
