@@ -6,9 +6,12 @@
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
+#include "app/rutShw/RutShw.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/verNum/VerNum.h"
+#include "app/wrdLst/WrdLst.h"
+#include "app/wrdShw/WrdShw.h"
 
 Scr* Cls::getPge(const QString& id)
 {
@@ -27,6 +30,12 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_WrdLst)
+        s = new wrdLst::WrdLst();
+    else if (id == Pge::P_WrdShw)
+        s = new wrdShw::WrdShw();
+    else if (id == Pge::P_RutShw)
+        s = new rutShw::RutShw();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -1,0 +1,90 @@
+#include "app/wrdLst/ftr/Ftr.h"
+#include "app/Mov.h"
+#include "app/kit/Pop.h"
+#include "app/wrdLst/WrdLst.h"
+#include "ast/Anm.h"
+#include "ast/Col.h"
+#include "ast/Lng.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "plat/Stage.h"
+
+namespace wrdLst {
+
+BPage::BPage(unsigned t, QGraphicsItem* parent) : Btn(parent), to(t)
+{
+    const QString base = t == 2 ? QStringLiteral("shw_bNxt_") : QStringLiteral("shw_bPrv_");
+    addFrame(Lng::FA, base + Lng::FA);
+    addFrame(Lng::EN, base + Lng::EN);
+    setVisible(false);
+    pop = new Pop(this, Anm::ms(1), Anm::ms(1), Anm::ms(1), Col::toColor(Col::GS_Zersh_M));
+}
+
+bool BPage::shownFor() const { return Sel::wrdPge != to; }
+
+void BPage::init()
+{
+    Btn::init();
+    gotoAndStop(Stn::lng);
+    follow();
+}
+
+void BPage::follow()
+{
+    if (shownFor())
+        pop->show();
+    else
+        pop->hide();
+}
+
+// A press that ends after the page changed (a second touch during the first press) leads
+// nowhere: the page stays 1 or 2.
+bool BPage::mayAct() const { return Btn::mayAct() && shownFor(); }
+
+void BPage::act()
+{
+    Sel::wrdPge = to;
+    if (WrdLst* l = WrdLst::current())
+        l->update();
+}
+
+Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+{
+    setBox(QRectF(0, 0, Stage::W, 120));
+    bBck = new Btn(this);
+    bBck->setArt(QStringLiteral("sel1_bBck"));
+    // Back always leads home.
+    bBck->onAct = [] { Mov::bck(); };
+    bNxt = new BPage(2, this);
+    bPrv = new BPage(1, this);
+}
+
+void Ftr::init()
+{
+    const bool fa = Stn::lng == Lng::FA;
+    bBck->setPos(Stage::mirrorX(62, fa), 60);
+    bNxt->setPos(Stage::mirrorX(538, fa), 60);
+    bPrv->setPos(Stage::mirrorX(538, fa), 60);
+    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
+        b->init();
+}
+
+void Ftr::activate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
+        b->activate();
+}
+
+void Ftr::deactivate()
+{
+    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
+        b->deactivate();
+}
+
+void Ftr::update(bool)
+{
+    bNxt->follow();
+    bPrv->follow();
+}
+
+}
