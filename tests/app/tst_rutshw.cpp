@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(b->brdBg->rotation(), fa ? 0.0 : 180.0);
         TextField* t = s->bdy->sharh->tlfText;
         QCOMPARE(t->text(), Rut::getWrds(rut) + "\n");
-        QCOMPARE(t->direction(), fa ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(t->direction(), Qt::RightToLeft);
         const QStringList w = Rut::getWrds(rut).split(' ', Qt::SkipEmptyParts);
         if (forms)
             QCOMPARE(w.size(), forms);

@@ -29,6 +29,7 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "ast/Wrd.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "plat/Stage.h"
@@ -115,6 +116,12 @@ int renderOne(const Job& job)
         }
         Sel::chpNum = job.chp;
         Sel::verNum = job.ver;
+        // The root screen shows the root of the first key word, the key-word screen that word.
+        Sel::serTxtRut = QStringLiteral("اله");
+        if (job.id == Pge::P_WrdShw) {
+            Wrd::load();
+            Sel::wrdNum = 1;
+        }
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);

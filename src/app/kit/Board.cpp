@@ -12,8 +12,15 @@ namespace kit {
 
 Board::Board(QGraphicsItem* parent) : Prt(parent)
 {
+    // A dark board with a light plate for the value: the caption's half is the upper one in
+    // Persian; turned over in English, the plate lies under the upper field, which then holds
+    // the value.
     brdBg = new Clip(this);
-    brdBg->setArt(QStringLiteral("numPad_brdWide"));
+    brdBg->setBox(QRectF(-137.5, -70, 275, 140));
+    brdBg->setFill(Col::toColor(Col::Zersh_M), 16);
+    auto* plate = new Clip(brdBg);
+    plate->setBox(QRectF(-131.5, 0, 263, 64));
+    plate->setFill(Col::toColor(Col::Zard_L), 12);
     // Two rows on the board: the upper one and the lower one.
     lbl = new TextField(this);
     lbl->setSize(265, 62);
@@ -44,6 +51,11 @@ void Board::init()
         Fnt::setFont(v, Fnt::FRANKLIN, 42, -20, Col::Siah_H, Aln::C);
     }
     // Outside text, shown as it is.
+    // The English font sits lower: its fields are taller and start higher.
+    lbl->setSize(265, fa ? 62 : 81.45);
+    tlfText->setSize(265, fa ? 62 : 81.45);
+    lbl->setPos(-132.5, fa ? -64 : -92);
+    tlfText->setPos(-132.5, fa ? 2 : -26);
     c->setText(cap);
     v->setText(val);
     brdBg->setRotation(fa ? 0 : 180);

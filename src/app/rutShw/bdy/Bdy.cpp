@@ -60,7 +60,9 @@ void Bdy::init()
     TextField* t = sharh->tlfText;
     t->setSelectable(false);
     const QString forms = Rut::getWrds(Sel::serTxtRut);
-    Fnt::setFont(t, Fnt::ZAR, 50, -30, Col::Siah_H, Aln::J, 95, true);
+    // The forms are Arabic: they run right to left in both interfaces (a left-to-right
+    // paragraph of them lays out the same words, but its justified lines tear letters apart).
+    Fnt::setFont(t, Fnt::ZAR, 50, -30, Col::Siah_H, Aln::J, 95, true, true);
     sharh->setText(forms + QStringLiteral("\n"));
     // Every second form in the other colour; forms lie one space apart.
     int at = 0, k = 0;

@@ -45,6 +45,8 @@ void BWrd::init()
         Fnt::setFont(lbl, Fnt::TITR, 44, 8, Col::Zard_L, Aln::C);
     else
         Fnt::setFont(lbl, Fnt::FRANKLIN, 36, 0, Col::Zard_L, Aln::C);
+    // The label's lines sit in the middle of its height.
+    lbl->setInnerMargins(0, fa ? 0 : 12, 0, 0);
     lbl->setText(has ? Wrd::flds(i + 1).value(fa ? 0 : 1) : QString());
     Tween::stopAllOf(lbl);
     lbl->setOpacity(0);

@@ -17,10 +17,11 @@ namespace wrdShw {
 
 BVer::BVer(QGraphicsItem* parent) : Btn(parent)
 {
-    setArt(QStringLiteral("sel1_bTxt"));
+    setBox(QRectF(-85, -40, 170, 80));
+    setFill(Col::toColor(Col::Zersh_M), 16);
     lbl = new TextField(this);
     lbl->setSize(157, 77.25);
-    lbl->setWordWrap(false);
+    lbl->setWordWrap(true);
 }
 
 void BVer::init()
@@ -30,7 +31,8 @@ void BVer::init()
     Fnt::setFont(lbl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 33 : 34, fa ? 0 : -8, Col::Zersh_M, Aln::C, 33);
     lbl->setColour(Col::toColor(Col::Zard_L));
     lbl->setText(Dta::get(Pge::P_WrdShw, {QStringLiteral("lbl"), QStringLiteral("btn"), QStringLiteral("bVer")}));
-    lbl->setPos(-78.5, fa ? -30 : -18);
+    // One line in Persian, two in English.
+    lbl->setPos(-78.5, fa ? -24 : -46);
 }
 
 void BVer::touched(QPointF scenePos)
