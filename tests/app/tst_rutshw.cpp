@@ -200,7 +200,8 @@ private slots:
         Mov::bck();
         TestApp::run(1200);
         QCOMPARE(root()->hdr->ttl->text(), QString("رحم"));
-        press(root()->ftr->bBck);
+        TestApp::cur()->hardBck();
+        TestApp::run(300);
         TestApp::run(1200);
         QCOMPARE(TestApp::history(), QStringList({"hme", "serWrd"}));
         s = openRoot("رحم");

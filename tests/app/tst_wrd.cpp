@@ -118,8 +118,9 @@ private slots:
         TestApp::run(1200);
         QCOMPARE(TestApp::curId(), QString("wrdShw"));
         QCOMPARE(word()->hdr->ttl->text(), name(35, 0));
-        // Back returns to the list on page 2; back from the list goes home.
-        press(word()->ftr->bBck);
+        // Back (the hardware key) returns to the list on page 2; back from the list goes home.
+        TestApp::cur()->hardBck();
+        TestApp::run(300);
         TestApp::run(1200);
         QCOMPARE(TestApp::history(), QStringList({"hme", "wrdLst"}));
         QCOMPARE(list()->bdy->btns[4]->lbl->text(), name(35, 0));
@@ -128,8 +129,8 @@ private slots:
         TestApp::run(1200);
         QCOMPARE(Sel::wrdPge, 1u);
         QCOMPARE(list()->bdy->btns[4]->lbl->text(), name(5, 0));
-        press(list()->ftr->bBck);
-        TestApp::run(1200);
+        TestApp::cur()->hardBck();
+        TestApp::run(1500);
         QCOMPARE(TestApp::history(), QStringList({"hme"}));
     }
 

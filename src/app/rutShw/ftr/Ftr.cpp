@@ -46,42 +46,15 @@ bool BWrd::mayAct() const { return Btn::mayAct() && shown && Sel::wrdNum > 0; }
 
 void BWrd::act() { Mov::fwd(Pge::P_WrdShw); }
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
-    bBck = new Btn(this);
-    bBck->setArt(QStringLiteral("sel1_bBck"));
-    bBck->onAct = [] { Mov::bck(); };
-    bHme = new Btn(this);
-    bHme->setArt(QStringLiteral("numPad_bHme"));
-    bHme->onAct = [] { Mov::fwd(Pge::P_Hme); };
+    bBck = back(this);
+    bHme = home(this);
     bSel = new Btn(this);
     bSel->setArt(QStringLiteral("sel1_bSel"));
     bSel->onAct = [] { RutShw::search(QString()); };
     bWrd = new BWrd(this);
-}
-
-void Ftr::init()
-{
-    const bool fa = Stn::lng == Lng::FA;
-    bBck->setPos(Stage::mirrorX(62, fa), 60);
-    bHme->setPos(Stage::mirrorX(170, fa), 60);
-    bWrd->setPos(Stage::mirrorX(360, fa), 60);
-    bSel->setPos(Stage::mirrorX(530, fa), 60);
-    for (Btn* b : all())
-        b->init();
-}
-
-void Ftr::activate()
-{
-    for (Btn* b : all())
-        b->activate();
-}
-
-void Ftr::deactivate()
-{
-    for (Btn* b : all())
-        b->deactivate();
+    row({{bBck, 62}, {bHme, 170}, {bWrd, 360}, {bSel, 530}});
 }
 
 }

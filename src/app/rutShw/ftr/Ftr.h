@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Btn.h"
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
 class Pop;
 class TextField;
@@ -26,21 +26,15 @@ private:
     bool shown = false;
 };
 
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
-    void init() override;
-    void activate() override;
-    void deactivate() override;
 
     Btn* bBck = nullptr;
     Btn* bHme = nullptr;
     Btn* bSel = nullptr;
     BWrd* bWrd = nullptr;
-
-private:
-    QList<Btn*> all() const { return {bBck, bHme, bSel, bWrd}; }
 };
 
 }

@@ -48,37 +48,13 @@ void BPage::act()
         l->update();
 }
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
-    bBck = new Btn(this);
-    bBck->setArt(QStringLiteral("sel1_bBck"));
     // Back always leads home.
-    bBck->onAct = [] { Mov::bck(); };
+    bBck = back(this);
     bNxt = new BPage(2, this);
     bPrv = new BPage(1, this);
-}
-
-void Ftr::init()
-{
-    const bool fa = Stn::lng == Lng::FA;
-    bBck->setPos(Stage::mirrorX(62, fa), 60);
-    bNxt->setPos(Stage::mirrorX(538, fa), 60);
-    bPrv->setPos(Stage::mirrorX(538, fa), 60);
-    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
-        b->init();
-}
-
-void Ftr::activate()
-{
-    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
-        b->activate();
-}
-
-void Ftr::deactivate()
-{
-    for (Btn* b : QList<Btn*>{bBck, bNxt, bPrv})
-        b->deactivate();
+    row({{bBck, 62}, {bNxt, 538}, {bPrv, 538}});
 }
 
 void Ftr::update(bool)

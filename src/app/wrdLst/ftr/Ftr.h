@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Btn.h"
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
 class Pop;
 
@@ -26,13 +26,10 @@ protected:
     bool mayAct() const override;
 };
 
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
-    void init() override;
-    void activate() override;
-    void deactivate() override;
     void update(bool withBody = true) override;
 
     Btn* bBck = nullptr;

@@ -45,15 +45,10 @@ void BVer::touched(QPointF scenePos)
 
 void BVer::act() { Mov::fwd(Pge::P_Shw); }
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
-    bBck = new Btn(this);
-    bBck->setArt(QStringLiteral("sel1_bBck"));
-    bBck->onAct = [] { Mov::bck(); };
-    bHme = new Btn(this);
-    bHme->setArt(QStringLiteral("numPad_bHme"));
-    bHme->onAct = [] { Mov::fwd(Pge::P_Hme); };
+    bBck = back(this);
+    bHme = home(this);
     bShr = new Btn(this);
     bShr->setBox(QRectF(-40, -40, 80, 80));
     bShr->setFill(Col::toColor(Col::Zersh_M), 40);
@@ -65,29 +60,7 @@ Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
             s->share();
     };
     bVer = new BVer(this);
-}
-
-void Ftr::init()
-{
-    const bool fa = Stn::lng == Lng::FA;
-    bBck->setPos(Stage::mirrorX(62, fa), 60);
-    bHme->setPos(Stage::mirrorX(170, fa), 60);
-    bShr->setPos(Stage::mirrorX(290, fa), 60);
-    bVer->setPos(Stage::mirrorX(480, fa), 60);
-    for (Btn* b : all())
-        b->init();
-}
-
-void Ftr::activate()
-{
-    for (Btn* b : all())
-        b->activate();
-}
-
-void Ftr::deactivate()
-{
-    for (Btn* b : all())
-        b->deactivate();
+    row({{bBck, 62}, {bHme, 170}, {bShr, 290}, {bVer, 480}});
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Btn.h"
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
 class TextField;
 
@@ -20,21 +20,15 @@ protected:
     void act() override;
 };
 
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
-    void init() override;
-    void activate() override;
-    void deactivate() override;
 
     Btn* bBck = nullptr;
     Btn* bHme = nullptr;
     Btn* bShr = nullptr;
     BVer* bVer = nullptr;
-
-private:
-    QList<Btn*> all() const { return {bBck, bHme, bShr, bVer}; }
 };
 
 }
