@@ -134,6 +134,19 @@ private slots:
         QCOMPARE(TestApp::history(), QStringList({"hme"}));
     }
 
+    void secondButtonDuringPress()
+    {
+        TestApp app;
+        wrdLst::WrdLst* l = openList();
+        touch(l->bdy->btns[0]);
+        TestApp::run(50);
+        touch(l->bdy->btns[1]);
+        TestApp::run(1500);
+        QCOMPARE(TestApp::history(), QStringList({"hme", "wrdLst", "wrdShw"}));
+        QCOMPARE(Sel::wrdNum, 1u);
+        QCOMPARE(word()->hdr->ttl->text(), name(1, 0));
+    }
+
     void languageSwitchReorders()
     {
         TestApp app;

@@ -70,7 +70,12 @@ void BWrd::touched(QPointF scenePos)
     Btn::touched(scenePos);
 }
 
-void BWrd::act() { Mov::fwd(Pge::P_WrdShw); }
+void BWrd::act()
+{
+    // The button whose press ends opens its own word, even if another was touched meanwhile.
+    Sel::wrdNum = pos();
+    Mov::fwd(Pge::P_WrdShw);
+}
 
 Bdy::Bdy(QGraphicsItem* parent) : Prt(parent)
 {
