@@ -86,6 +86,13 @@ private slots:
             QCOMPARE(t->formatAt(at + int(w[k].size()) - 1).colour.value(), want);
             at += int(w[k].size()) + 1;
         }
+        // The scrolled holder covers the whole text: the forms of the largest root run past the
+        // window.
+        const qreal held = s->bdy->sharh->textMc->boundingRect().height();
+        QVERIFY(held >= 630);
+        QVERIFY(held >= t->height() * t->transform().m22());
+        if (forms == 180)
+            QVERIFY(held > 630);
         // The key word's button only in Persian.
         QCOMPARE(s->ftr->bWrd->offered(), fa && Wrd::contains(rut) > 0);
     }
