@@ -159,6 +159,21 @@ private slots:
         QCOMPARE(TestApp::curId(), QString("serShwRut"));
     }
 
+    // A real double click on the window, through the scroll area, on the second form.
+    void doubleClickOnWindow()
+    {
+        TestApp app;
+        rutShw::RutShw* s = openRoot("اله");
+        TextField* t = s->bdy->sharh->tlfText;
+        const int at = int(t->text().indexOf(' ')) + 2;
+        const QPointF inField = t->charBoundaries(at).center();
+        const QPoint p = app.main->mapFromScene(t->mapToScene(inField));
+        QTest::mouseDClick(app.main->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(Ser::wrdTxtRut, Rut::getWrds("اله").split(" ").value(1));
+        TestApp::run(1200);
+        QCOMPARE(TestApp::curId(), QString("serShwRut"));
+    }
+
     void keyWordButton()
     {
         TestApp app;
