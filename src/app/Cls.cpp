@@ -12,10 +12,13 @@
 #include "app/pgeNum/PgeNum.h"
 #include "app/pkgLst/PkgLst.h"
 #include "app/pkgShw/PkgShw.h"
+#include "app/rutShw/RutShw.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/stn/Stn.h"
 #include "app/verNum/VerNum.h"
+#include "app/wrdLst/WrdLst.h"
+#include "app/wrdShw/WrdShw.h"
 
 Scr* Cls::getPge(const QString& id)
 {
@@ -48,6 +51,12 @@ Scr* Cls::getPge(const QString& id)
         s = new pkgLst::PkgLst();
     else if (id == Pge::P_PkgShw)
         s = new pkgShw::PkgShw();
+    else if (id == Pge::P_WrdLst)
+        s = new wrdLst::WrdLst();
+    else if (id == Pge::P_WrdShw)
+        s = new wrdShw::WrdShw();
+    else if (id == Pge::P_RutShw)
+        s = new rutShw::RutShw();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -38,6 +38,7 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "ast/Wrd.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "plat/Stage.h"
@@ -137,6 +138,12 @@ int renderOne(const Job& job)
             Nws::rawNwsAry = {{}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1-1-2027"), job.news, job.news};
         if (!job.store.isEmpty())
             PkgLook::prepare();
+        // The root screen shows the root of the first key word, the key-word screen that word.
+        Sel::serTxtRut = QStringLiteral("اله");
+        if (job.id == Pge::P_WrdShw) {
+            Wrd::load();
+            Sel::wrdNum = 1;
+        }
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);

@@ -1,0 +1,27 @@
+#pragma once
+#include "app/Prt.h"
+
+class TextField;
+
+namespace kit {
+
+// A board of the key-word and root screens: a caption and a value side by side on a
+// background. In Persian the caption lies in lbl and the value in tlfText; in English they
+// change places and the background turns over, so the board mirrors. Both fade in at init.
+// It takes no touches.
+class Board : public Prt {
+    Q_OBJECT
+public:
+    explicit Board(QGraphicsItem* parent = nullptr);
+    void set(const QString& caption, const QString& value);
+    void init() override;
+
+    Clip* brdBg = nullptr;
+    TextField* lbl = nullptr;
+    TextField* tlfText = nullptr;
+
+private:
+    QString cap, val;
+};
+
+}
