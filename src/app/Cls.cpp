@@ -6,6 +6,9 @@
 #include "app/hme/Hme.h"
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
+#include "app/serShw/SerShw.h"
+#include "app/serShwEn/SerShwEn.h"
+#include "app/serShwFa/SerShwFa.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/verNum/VerNum.h"
@@ -27,6 +30,12 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_SerShw)
+        s = new serShw::SerShw();
+    else if (id == Pge::P_SerShwFa)
+        s = new serShwFa::SerShwFa();
+    else if (id == Pge::P_SerShwEn)
+        s = new serShwEn::SerShwEn();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -18,6 +18,8 @@
 #include "app/Mov.h"
 #include "app/Scr.h"
 #include "app/_screenHlp/ScreenHlp.h"
+#include "app/kit/SerFrm.h"
+#include "app/kit/SerRow.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
@@ -27,6 +29,7 @@
 #include "ast/Pth.h"
 #include "ast/Fil.h"
 #include "ast/Sel.h"
+#include "ast/Ser.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "plat/Clock.h"
@@ -51,6 +54,8 @@ struct Job {
     unsigned chp = 2, ver = 255;
     bool tips = false;
     QString audio;
+    QString query;    // the query the search screens show
+    unsigned row = 0; // a result row selected
 };
 
 void run(int ms)
@@ -115,10 +120,23 @@ int renderOne(const Job& job)
         }
         Sel::chpNum = job.chp;
         Sel::verNum = job.ver;
+        if (!job.query.isEmpty()) {
+            Sel::serTxt = Sel::serTxtFa = Sel::serTxtEn = job.query;
+            Ser::reset();
+            Ser::resetFa();
+            Ser::resetEn();
+        }
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (job.row > 0 && App::thsPge()) {
+            // A touch-down on the row, as a finger selects it.
+            if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge()))
+                if (kit::SerRow* row = frm->rows().value(int(job.row) - 1))
+                    emit row->down(QPointF());
+            run(3000);
+        }
         if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
             const QString f = Fil::find(job.chp, job.ver);
             QDir().mkpath(QFileInfo(f).absolutePath());
@@ -201,7 +219,9 @@ int main(int argc, char** argv)
                                     QStringLiteral("look"));
     const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("MP3 file the reader plays as its verse's audio."),
                                    QStringLiteral("mp3"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio});
+    const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens."), QStringLiteral("text"));
+    const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10."), QStringLiteral("n"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, query, select});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -239,6 +259,8 @@ int main(int argc, char** argv)
     } else if (cl.isSet(chapter)) {
         job.ver = 1;
     }
+    job.query = cl.value(query);
+    job.row = cl.value(select).toUInt();
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
         if (!Pge::isId(id))
@@ -272,6 +294,10 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--reader") << job.reader;
             if (!job.audio.isEmpty())
                 args << QStringLiteral("--audio") << job.audio;
+            if (!job.query.isEmpty())
+                args << QStringLiteral("--query") << job.query;
+            if (job.row > 0)
+                args << QStringLiteral("--select") << QString::number(job.row);
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);
