@@ -9,6 +9,7 @@
 #include "app/serShw/SerShw.h"
 #include "app/serShwEn/SerShwEn.h"
 #include "app/serShwFa/SerShwFa.h"
+#include "app/serWrd/SerWrd.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/verNum/VerNum.h"
@@ -30,6 +31,8 @@ Scr* Cls::getPge(const QString& id)
         s = new jozNum::JozNum();
     else if (id == Pge::P_PgeNum)
         s = new pgeNum::PgeNum();
+    else if (id == Pge::P_SerWrd)
+        s = new serWrd::SerWrd();
     else if (id == Pge::P_SerShw)
         s = new serShw::SerShw();
     else if (id == Pge::P_SerShwFa)

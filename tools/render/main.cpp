@@ -20,6 +20,8 @@
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
+#include "app/serWrd/SerWrd.h"
+#include "app/serWrd/TypFld.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
@@ -122,6 +124,7 @@ int renderOne(const Job& job)
         Sel::verNum = job.ver;
         if (!job.query.isEmpty()) {
             Sel::serTxt = Sel::serTxtFa = Sel::serTxtEn = job.query;
+            Ser::typTxtAr = Ser::typTxtFa = Ser::typTxtEn = job.query;
             Ser::reset();
             Ser::resetFa();
             Ser::resetEn();
@@ -135,6 +138,10 @@ int renderOne(const Job& job)
             if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge()))
                 if (kit::SerRow* row = frm->rows().value(int(job.row) - 1))
                     emit row->down(QPointF());
+            // On the entry screen: a touch on that field, which brings its keyboard up.
+            if (auto* ent = serWrd::SerWrd::current())
+                if (serWrd::TypFld* f = ent->fields().value(int(job.row) - 1))
+                    emit f->bTyp->down(QPointF());
             run(3000);
         }
         if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
@@ -220,7 +227,7 @@ int main(int argc, char** argv)
     const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("MP3 file the reader plays as its verse's audio."),
                                    QStringLiteral("mp3"));
     const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens."), QStringLiteral("text"));
-    const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10."), QStringLiteral("n"));
+    const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
     cl.addOptions({out, lang, chapter, verse, tips, reader, audio, query, select});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
