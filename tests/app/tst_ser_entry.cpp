@@ -1,6 +1,7 @@
 #include "app/Btn.h"
 #include "app/Mov.h"
 #include "app/kit/HoldRepeat.h"
+#include "app/hme/Hme.h"
 #include "app/serWrd/Kbd.h"
 #include "app/serWrd/KbdKey.h"
 #include "app/serWrd/SerWrd.h"
@@ -287,6 +288,24 @@ private slots:
         QVERIFY(ent()->typAr->bTik->isVisible());
         QVERIFY(!ent()->typAr->marker->isVisible());
         QVERIFY(!kbd()->isVisible());
+    }
+
+    void homeOpensTheEntryWithTheLastTexts()
+    {
+        TestApp app;
+        Ser::typTxtAr = "صلات";
+        Ser::typTxtEn = "god";
+        auto* h = dynamic_cast<hme::Hme*>(TestApp::cur());
+        QVERIFY(h);
+        TestApp::run(3000); // home's entry
+        h->bSer->doBtn();
+        TestApp::run(2000);
+        QVERIFY(ent());
+        QCOMPARE(ent()->typAr->tlfTxt->text(), QString("صلات"));
+        QVERIFY(ent()->typAr->bTik->isVisible());
+        QVERIFY(ent()->typFa->tlfDef->isVisible());
+        QVERIFY(ent()->example->isVisible());
+        QCOMPARE(Ser::typTxtEn, QString("god"));
     }
 
     void backKeyClosesTheKeyboardFirstAndLeavingEndsTyping()

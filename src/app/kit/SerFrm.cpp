@@ -39,13 +39,14 @@ const QString SerFrm::TAIL = QString(30, QLatin1Char(' ')) + QLatin1Char('.');
 SerFrm::SerFrm()
 {
     ttl = new TextField(this);
-    ttl->setSize(505, 80);
+    // Between the help button and the other edge.
+    ttl->setSize(430, 80);
     ttl->setWordWrap(false);
-    ttl->setPos((Stage::W - 505) / 2, 20);
+    ttl->setPos((Stage::W - 430) / 2, 20);
     ttl->setOpacity(0);
 
     // The dark board the rows lie on.
-    auto* brd = new Clip(this);
+    brd = new Clip(this);
     brd->setArt(QStringLiteral("kit_serBrd"));
     brd->setPos(0, ROW_TOP - 37 - 8);
     brd->setZValue(-2);
@@ -229,6 +230,8 @@ void SerFrm::initialised()
     ttl->setDirection(fa ? Qt::RightToLeft : Qt::LeftToRight);
     ttl->setLocale(fa ? QStringLiteral("fa_IR") : QStringLiteral("en_US"));
     ttl->setText(defaultTitle(list->count(), list->page()));
+    // An empty list leaves the page light, for the note some screens show there.
+    brd->setVisible(list->count() > 0);
     ttl->setOpacity(0);
     Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
     updateFooter();

@@ -48,6 +48,7 @@ public:
     QString defaultTitle(int n, unsigned p) const;
 
     TextField* ttl = nullptr;
+    Clip* brd = nullptr; // the board under the rows
     Btn* helpBtn = nullptr;
     PagedList* list = nullptr;
     Btn* bBck = nullptr;
