@@ -327,6 +327,17 @@ private slots:
         QCOMPARE(Typ::typMode, Typ::MODE_NONE);
         open();
         QVERIFY(!ent()->typFa->marker->isVisible());
+        // Help with the keyboard up closes it; help's back shows the fields without caret.
+        touchField(ent()->typAr);
+        ent()->bHlp->doBtn();
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("hlp"));
+        QCOMPARE(Typ::typMode, Typ::MODE_NONE);
+        Mov::bck();
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("serWrd"));
+        QVERIFY(!ent()->typAr->marker->isVisible());
+        QVERIFY(!kbd()->isVisible());
         // The root field takes any number of letters.
         for (int i = 0; i < 30; ++i)
             ent()->typRt->addLtr("ب");

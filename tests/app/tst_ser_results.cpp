@@ -307,6 +307,18 @@ private slots:
             QCOMPARE(expect, hits);
         QCOMPARE(Ser::resFaVerIds.size(), expect);
         QCOMPARE(shownRows(), std::min(10, expect));
+        // Every occurrence in the first row is green, the first one centred.
+        if (expect > 0) {
+            const QString lbl = row(1)->tlfText->text();
+            Ranges want;
+            for (qsizetype q = lbl.indexOf(persian); q >= 0; q = lbl.indexOf(persian, q + persian.size() + 1))
+                want << QPair<int, int>{int(q), int(q + persian.size())};
+            QVERIFY(!want.isEmpty());
+            for (const auto& r : want)
+                for (int i = r.first; i < r.second; ++i)
+                    QVERIFY(green(1, i));
+            QVERIFY(qAbs(middleInView(1, want[0].first, want[0].second) - 295) < 1);
+        }
     }
 
     void englishResultsPageAndOpenTheTranslation()
