@@ -9,6 +9,8 @@
 #include "ast/Fnt.h"
 #include "ast/Lng.h"
 #include "plat/TextField.h"
+#include "plat/Tween.h"
+#include <QPropertyAnimation>
 
 namespace serWrd {
 
@@ -95,8 +97,16 @@ void TypFld::update(bool)
     const bool empty = d.text->isEmpty();
     tlfDef->setVisible(!typing && empty);
     tlfTxt->setVisible(typing || !empty);
+    // The caret blinks from its shown phase again at every refresh, and rests when hidden.
+    Tween::stopAllOf(marker);
+    marker->setOpacity(1);
     marker->setVisible(typing);
     if (typing) {
+        QPropertyAnimation* blink = Tween::fromTo(marker, "opacity", 1.0, 0.0, 1000);
+        blink->setKeyValueAt(0.5, 1.0);
+        blink->setKeyValueAt(0.52, 0.0);
+        blink->setLoopCount(-1);
+        Tween::play(blink, marker);
         // After the last character: at the text's far end from where lines start.
         const qreal tw = d.text->isEmpty() ? 10 : tlfTxt->textWidth();
         const bool space = d.text->endsWith(QLatin1Char(' ')) && d.mode != Typ::MODE_RT;
