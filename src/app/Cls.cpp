@@ -13,6 +13,10 @@
 #include "app/pkgLst/PkgLst.h"
 #include "app/pkgShw/PkgShw.h"
 #include "app/rutShw/RutShw.h"
+#include "app/serShw/SerShw.h"
+#include "app/serShwEn/SerShwEn.h"
+#include "app/serShwFa/SerShwFa.h"
+#include "app/serWrd/SerWrd.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
 #include "app/stn/Stn.h"
@@ -57,6 +61,14 @@ Scr* Cls::getPge(const QString& id)
         s = new wrdShw::WrdShw();
     else if (id == Pge::P_RutShw)
         s = new rutShw::RutShw();
+    else if (id == Pge::P_SerWrd)
+        s = new serWrd::SerWrd();
+    else if (id == Pge::P_SerShw)
+        s = new serShw::SerShw();
+    else if (id == Pge::P_SerShwFa)
+        s = new serShwFa::SerShwFa();
+    else if (id == Pge::P_SerShwEn)
+        s = new serShwEn::SerShwEn();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

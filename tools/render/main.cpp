@@ -2,7 +2,7 @@
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
-//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [ID...]
+//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N] [ID...]
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
@@ -26,6 +26,10 @@
 #include "app/Scr.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/abt/Abt.h"
+#include "app/kit/SerFrm.h"
+#include "app/kit/SerRow.h"
+#include "app/serWrd/SerWrd.h"
+#include "app/serWrd/TypFld.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
@@ -36,6 +40,7 @@
 #include "ast/Pth.h"
 #include "ast/Fil.h"
 #include "ast/Sel.h"
+#include "ast/Ser.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Wrd.h"
@@ -64,6 +69,8 @@ struct Job {
     unsigned chp = 2, ver = 255;
     bool tips = false;
     QString audio;
+    QString query;    // the query the search screens show
+    unsigned row = 0; // a result row selected
 };
 
 void run(int ms)
@@ -144,10 +151,28 @@ int renderOne(const Job& job)
             Wrd::load();
             Sel::wrdNum = 1;
         }
+        if (!job.query.isEmpty()) {
+            Sel::serTxt = Sel::serTxtFa = Sel::serTxtEn = job.query;
+            Ser::typTxtAr = Ser::typTxtFa = Ser::typTxtEn = job.query;
+            Ser::reset();
+            Ser::resetFa();
+            Ser::resetEn();
+        }
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (job.row > 0 && App::thsPge()) {
+            // A touch-down on the row, as a finger selects it.
+            if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge()))
+                if (kit::SerRow* row = frm->rows().value(int(job.row) - 1))
+                    emit row->down(QPointF());
+            // On the entry screen: a touch on that field, which brings its keyboard up.
+            if (auto* ent = serWrd::SerWrd::current())
+                if (serWrd::TypFld* f = ent->fields().value(int(job.row) - 1))
+                    emit f->bTyp->down(QPointF());
+            run(3000);
+        }
         if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
             const QString f = Fil::find(job.chp, job.ver);
             QDir().mkpath(QFileInfo(f).absolutePath());
@@ -248,7 +273,9 @@ int main(int argc, char** argv)
                                   QStringLiteral("file"));
     const QCommandLineOption store(QStringLiteral("store"),
                                    QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store});
+    const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens."), QStringLiteral("text"));
+    const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
 
@@ -302,6 +329,8 @@ int main(int argc, char** argv)
     } else if (cl.isSet(chapter)) {
         job.ver = 1;
     }
+    job.query = cl.value(query);
+    job.row = cl.value(select).toUInt();
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
         if (!Pge::isId(id))
@@ -346,6 +375,10 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--news") << cl.value(news);
             if (!job.store.isEmpty())
                 args << QStringLiteral("--store") << job.store;
+            if (!job.query.isEmpty())
+                args << QStringLiteral("--query") << job.query;
+            if (job.row > 0)
+                args << QStringLiteral("--select") << QString::number(job.row);
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,0 +1,348 @@
+#include "app/kit/SerFrm.h"
+#include "app/Btn.h"
+#include "app/Mov.h"
+#include "app/_toast/Toast.h"
+#include "app/kit/PagedList.h"
+#include "app/kit/Pop.h"
+#include "app/kit/SerRow.h"
+#include "ast/Aln.h"
+#include "ast/Anm.h"
+#include "ast/Bck.h"
+#include "ast/Clp.h"
+#include "ast/Col.h"
+#include "ast/Dta.h"
+#include "ast/Fnt.h"
+#include "ast/Hlp.h"
+#include "ast/Lng.h"
+#include "ast/Pge.h"
+#include "ast/Qrn.h"
+#include "ast/Sel.h"
+#include "ast/Ser.h"
+#include "ast/Stn.h"
+#include "plat/Log.h"
+#include "plat/Stage.h"
+#include "plat/TextField.h"
+#include "plat/Tween.h"
+
+namespace kit {
+
+namespace {
+constexpr qreal ROW_TOP = 152;  // the first row's middle
+constexpr qreal ROW_PITCH = 74; // rows touch one another
+constexpr qreal FTR_Y = 940;
+const char* const TTL_KEYS[5] = {"natayej", "ayat", "ta", "notFound", "noMore"};
+enum { NATAYEJ, AYAT, TA, NOT_FOUND, NO_MORE };
+}
+
+const QString SerFrm::TAIL = QString(30, QLatin1Char(' ')) + QLatin1Char('.');
+
+SerFrm::SerFrm()
+{
+    ttl = new TextField(this);
+    // Between the help button and the other edge.
+    ttl->setSize(430, 80);
+    ttl->setWordWrap(false);
+    ttl->setPos((Stage::W - 430) / 2, 20);
+    ttl->setOpacity(0);
+
+    // The dark board the rows lie on.
+    brd = new Clip(this);
+    brd->setArt(QStringLiteral("kit_serBrd"));
+    brd->setPos(0, ROW_TOP - 37 - 8);
+    brd->setZValue(-2);
+    list = new PagedList(PagedList::SelectOn::Down, [](int n, QGraphicsItem* p) { return new SerRow(n, p); },
+                         PagedList::ROWS, this);
+    for (PagedListRow* r : list->rows)
+        r->setPos(Stage::W / 2, ROW_TOP + (r->number() - 1) * ROW_PITCH);
+    // Next shows while the page is full: the Arabic search may hold more hits than it has
+    // fetched, and a list of a multiple of ten ends on an empty page.
+    list->nextRule = [](int p, int n) { return n != 0 && n >= p * 10; };
+    list->onFill = [this](PagedListRow* r, int i) { fillRow(static_cast<SerRow*>(r), i); };
+    list->onSelect = [this](PagedListRow* r, int) {
+        auto* row = static_cast<SerRow*>(r);
+        rowSelected(row->verId);
+        Sel::chpNum = Ser::getChpNum(row->verId);
+        Sel::verNum = Ser::getVerNum(row->verId);
+        update();
+    };
+    for (PagedListRow* r : list->rows)
+        connect(r, &Clip::dblTap, this, [this, r] { copyRow(static_cast<SerRow*>(r)); });
+
+    bBck = footerBtn(QStringLiteral("shw_bBck_fa"), QStringLiteral("shw_bBck_en"));
+    bHme = footerBtn(QStringLiteral("numPad_bHme"), QString());
+    bSel = footerBtn(QStringLiteral("numPad_bSel"), QString());
+    bRut = footerBtn(QStringLiteral("kit_bRut"), QString());
+    auto* help = footerBtn(QStringLiteral("tipHlp"), QString());
+    helpBtn = help;
+    rutLbl = new TextField(bRut);
+    rutLbl->setSize(104, 64);
+    rutLbl->setWordWrap(false);
+    rutLbl->setPos(-52, -34);
+    Fnt::setFont(rutLbl, Lng::FA, Fnt::TITR, 33, 0, Col::Zard_L, Aln::C);
+    rutLbl->setText(QStringLiteral("ریشه"));
+
+    bBck->onAct = [this] { leave([] { Mov::bck(); }); };
+    bHme->onAct = [this] { leave([] { Mov::fwd(Pge::P_Hme); }); };
+    help->onAct = [this] { leave([] { Mov::hlp(); }); };
+    bSel->onAct = [this] {
+        if (Sel::serSel == 0)
+            return;
+        leave([this] {
+            beforeSelect();
+            Mov::fwd(Pge::P_Shw);
+        });
+    };
+    bRut->onAct = [this] {
+        if (!rootShown())
+            return;
+        leave([] { Mov::fwd(Pge::P_RutShw); });
+    };
+    // Next fetches the screen's next batch before the page turns.
+    list->bNxt->onAct = [this] {
+        if (leaving || !list->hasNext())
+            return;
+        fetchMore();
+        list->setCount(resultCount());
+        list->next();
+    };
+    list->bPrv->onAct = [this] {
+        if (leaving)
+            return;
+        list->previous();
+    };
+    list->onPage = [this](unsigned) { update(); };
+    for (Btn* b : {bSel, bRut}) {
+        b->setVisible(false);
+        b->setScaleXY(0);
+    }
+    popSel = new Pop(bSel, Anm::ms(0.5), Anm::ms(1), Anm::ms(1), Col::toColor(Col::GS_Zersh_M));
+    popRut = new Pop(bRut, Anm::ms(0.5), Anm::ms(1), Anm::ms(1), Col::toColor(Col::GS_Zersh_M));
+    // One press at a time: a touch on another footer button while one press is running is
+    // no press.
+    for (Btn* b : footer()) {
+        // The button's own handler has run: a touch it took as a press has started one.
+        connect(b, &Clip::down, this, [this, b] {
+            if (!b->isPressing() || running.contains(b))
+                return;
+            if (!running.isEmpty())
+                ignored.insert(b);
+            running.insert(b);
+        });
+        auto act = b->onAct;
+        b->onAct = [this, b, act] {
+            running.remove(b);
+            if (ignored.remove(b) || leaving)
+                return;
+            act();
+        };
+    }
+}
+
+QList<Btn*> SerFrm::footer() const { return {bBck, bHme, bSel, bRut, helpBtn, list->bNxt, list->bPrv}; }
+
+Btn* SerFrm::footerBtn(const QString& art, const QString& enArt)
+{
+    auto* b = new Btn(this);
+    if (enArt.isEmpty()) {
+        b->setArt(art);
+    } else {
+        b->addFrame(Lng::FA, art);
+        b->addFrame(Lng::EN, enArt);
+    }
+    return b;
+}
+
+QList<SerRow*> SerFrm::rows() const
+{
+    QList<SerRow*> out;
+    for (PagedListRow* r : list->rows)
+        out << static_cast<SerRow*>(r);
+    return out;
+}
+
+QString SerFrm::label(unsigned verId, const QString& sep, const QString& text)
+{
+    return QLatin1Char('[') + QString::number(Ser::getChpNum(verId)) + QLatin1Char(':')
+        + QString::number(Ser::getVerNum(verId)) + QLatin1Char(']') + sep + text + TAIL;
+}
+
+QString SerFrm::persianLetters(QString q)
+{
+    q.replace(QChar(0x064A), QChar(0x06CC)); // Arabic ya
+    q.replace(QChar(0x0649), QChar(0x06CC)); // alef maksura
+    q.replace(QChar(0x0643), QChar(0x06A9)); // Arabic kaf
+    return q;
+}
+
+QString SerFrm::defaultTitle(int n, unsigned p) const
+{
+    if (n <= 0)
+        return texts[NOT_FOUND];
+    if (n % 10 == 0 && p > unsigned(n / 10))
+        return texts[NO_MORE];
+    const int first = int(p - 1) * 10 + 1;
+    const int last = std::min(first + 9, n);
+    return texts[NATAYEJ] + QStringLiteral(" (") + texts[AYAT] + QLatin1Char(' ') + QString::number(first)
+        + QLatin1Char(' ') + texts[TA] + QLatin1Char(' ') + QString::number(last) + QLatin1Char(')');
+}
+
+void SerFrm::setData()
+{
+    for (int i = 0; i < 5; ++i)
+        texts[i] = Dta::get(name, {QStringLiteral("fa"), QLatin1String(TTL_KEYS[i])});
+    failed = !dataPresent();
+    if (failed) {
+        qCWarning(lcFile) << "search results: a table could not be read for" << name;
+    } else {
+        prepare();
+    }
+    unsigned* pg = pageField();
+    if (*pg == 0)
+        *pg = 1;
+    list->bind(pg, &Sel::serSel);
+    list->setCount(failed ? 0 : resultCount());
+    // The page stays within the list.
+    const unsigned lastPage = unsigned(list->count() / 10) + 1;
+    if (*pg > lastPage)
+        *pg = lastPage;
+    if (Sel::serSel > unsigned(list->rowsShown()))
+        Sel::serSel = 0;
+}
+
+QList<Prt*> SerFrm::parts() { return {list}; }
+
+void SerFrm::initialised()
+{
+    const bool fa = Stn::lng == Lng::FA;
+    const auto x = [fa](qreal enX) { return Stage::mirrorX(enX, fa); };
+    list->layout(Stn::lng);
+    bBck->gotoAndStop(fa ? Lng::FA : Lng::EN);
+    bBck->setPos(x(52), FTR_Y);
+    bHme->setPos(x(150), FTR_Y);
+    list->bPrv->setPos(x(245), FTR_Y);
+    list->bNxt->setPos(x(340), FTR_Y);
+    bRut->setPos(x(445), FTR_Y);
+    bSel->setPos(x(548), FTR_Y);
+    helpBtn->setPos(fa ? 50 : 550, 60);
+    for (Btn* b : {bBck, bHme, bSel, bRut, helpBtn})
+        b->init();
+    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 48 : 42, fa ? 10 : 0, Col::Zersh_M, Aln::C);
+    ttl->setDirection(fa ? Qt::RightToLeft : Qt::LeftToRight);
+    ttl->setLocale(fa ? QStringLiteral("fa_IR") : QStringLiteral("en_US"));
+    ttl->setText(defaultTitle(list->count(), list->page()));
+    // An empty list leaves the page light, for the note some screens show there.
+    brd->setVisible(list->count() > 0);
+    ttl->setOpacity(0);
+    Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
+    updateFooter();
+}
+
+void SerFrm::activated()
+{
+    live = true;
+    for (Btn* b : {bBck, bHme, helpBtn})
+        b->activate();
+    updateFooter();
+    if (failed)
+        (new Toast())->show(this, Stn::lng == Lng::FA ? QStringLiteral("داده‌های جستجو خوانده نشد.")
+                                                     : QStringLiteral("The search data could not be read."));
+}
+
+void SerFrm::closing()
+{
+    live = false;
+    for (Btn* b : footer())
+        b->deactivate();
+}
+
+void SerFrm::fillRow(SerRow* row, int index)
+{
+    TextField* t = row->tlfText;
+    row->verId = index >= 0 && index < resultCount() ? verseAt(index) : 0;
+    t->clear();
+    row->textMc->setX(0);
+    if (row->verId == 0)
+        return;
+    styleRow(t);
+    const QString sep = separator();
+    const QString text = rowText(row->verId);
+    const QString lbl = label(row->verId, sep, text);
+    t->setText(lbl);
+    // The whole label in the text colour, the chapter and verse smaller in their own colour,
+    // then the matches.
+    const qreal size = rowSize();
+    t->setFormat(0, int(lbl.size()), {QColor(0xFFF5C1), size, {}, {}, {}});
+    const int close = int(lbl.indexOf(QLatin1Char(']')));
+    t->setFormat(1, close, {QColor(0x00FFFF), size * 0.8, {}, {}, {}});
+    const int prefixLen = close + 1 + int(sep.size());
+    const Marks m = marks(row->verId, lbl, prefixLen);
+    for (const auto& r : m.ranges)
+        t->setFormat(r.first, r.second, {QColor(0x33FF00), size, {}, {}, {}});
+    row->centre(m.a, m.b);
+}
+
+void SerFrm::update(bool)
+{
+    updateTitle(true);
+    list->showSelection();
+    updateFooter();
+}
+
+void SerFrm::updateTitle(bool slide)
+{
+    Tween::stopAllOf(ttl);
+    if (Sel::serSel == 0 || !slide) {
+        ttl->setY(20);
+        ttl->setOpacity(1);
+        ttl->setText(defaultTitle(list->count(), list->page()));
+        return;
+    }
+    ttl->setOpacity(0);
+    ttl->setY(20 - 70);
+    ttl->setText(Qrn::title(Sel::chpNum, Sel::verNum));
+    Tween::play(Tween::to(ttl, "y", 20.0, Anm::ms(1)), ttl);
+    Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1)), ttl);
+}
+
+void SerFrm::showBtn(Btn* b, Pop* pop, bool on)
+{
+    if (on) {
+        pop->show();
+        if (live)
+            b->activate();
+    } else {
+        b->deactivate();
+        pop->hide();
+    }
+}
+
+void SerFrm::updateFooter()
+{
+    showBtn(bSel, popSel, Sel::serSel != 0);
+    showBtn(bRut, popRut, Stn::lng == Lng::FA && rootShown());
+}
+
+void SerFrm::copyRow(SerRow* row)
+{
+    if (!copies() || !live || !row->isVisible() || row->verId == 0)
+        return;
+    const QString lbl = row->tlfText->text();
+    // The reference and the verse: the text's last space and the tail are left out.
+    Clp::copy(lbl.left(lbl.size() - TAIL.size() - 1));
+    Tween::stopAllOf(ttl);
+    ttl->setY(20);
+    ttl->setOpacity(1);
+    ttl->setText(copyNotice());
+}
+
+void SerFrm::leave(const std::function<void()>& move)
+{
+    if (leaving)
+        return;
+    leaving = true;
+    move();
+}
+
+void SerFrm::hardBck() { bBck->doBtn(); }
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "app/kit/SerTrn.h"
+
+namespace serShwFa {
+
+// The Persian translation results (Persian interface).
+class SerShwFa : public kit::SerTrn {
+    Q_OBJECT
+protected:
+    QString& query() const override;
+    QStringList& lines() const override;
+    QString linesFile() const override;
+    QList<unsigned>& results() const override;
+    void search() const override;
+    unsigned* pageField() const override;
+    void styleRow(TextField* t) const override;
+};
+
+}
