@@ -16,6 +16,8 @@
 #include "app/serShw/SerShw.h"
 #include "app/serShwEn/SerShwEn.h"
 #include "app/serShwFa/SerShwFa.h"
+#include "app/serShwInt/SerShwInt.h"
+#include "app/serShwRut/SerShwRut.h"
 #include "app/serWrd/SerWrd.h"
 #include "app/sel1/Sel1.h"
 #include "app/shw/Shw.h"
@@ -69,6 +71,10 @@ Scr* Cls::getPge(const QString& id)
         s = new serShwFa::SerShwFa();
     else if (id == Pge::P_SerShwEn)
         s = new serShwEn::SerShwEn();
+    else if (id == Pge::P_SerShwInt)
+        s = new serShwInt::SerShwInt();
+    else if (id == Pge::P_SerShwRut)
+        s = new serShwRut::SerShwRut();
     else if (Pge::isId(id))
         s = new StandIn();
     if (s)

@@ -140,7 +140,6 @@ private slots:
         QCOMPARE(Sel::serPgeRut, 1u);
         QCOMPARE(Sel::serSel, 0u);
         TestApp::run(1200);
-        // The root-form results are a stand-in for now.
         QCOMPARE(TestApp::history(), QStringList({"hme", "rutShw", "serShwRut"}));
         Mov::bck();
         TestApp::run(1200);

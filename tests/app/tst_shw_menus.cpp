@@ -580,8 +580,10 @@ private slots:
         QCOMPARE(destroys.on, QStringList{"shw"});
         QCOMPARE((QStringList{Ser::typTxtAr, Ser::typTxtFa, Ser::typTxtEn, Ser::typTxtRt}), fields);
         const bool smart = screen == "serShwInt";
-        QCOMPARE(Ser::resVerIds.isEmpty(), smart);
-        QCOMPARE(Ser::resVerIdsIdx.isEmpty(), smart);
+        // The smart list was emptied and made afresh for the tapped word of 2:2 (verse id 9).
+        QCOMPARE(Ser::resVerIds.contains(9u), smart);
+        QCOMPARE(Ser::resVerIds.size() == Ser::resVerIdsIdx.size(), true);
+        QCOMPARE(Ser::resVerIds == QList<unsigned>({7, 8}), !smart);
         QCOMPARE(Sel::serPgeInt, smart ? 1u : 3u);
         QCOMPARE(Sel::serSel, smart ? 0u : 2u);
         QCOMPARE(Ser::wrdNum, 2u);

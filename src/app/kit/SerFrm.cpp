@@ -23,6 +23,7 @@
 #include "plat/Stage.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
+#include <algorithm>
 
 namespace kit {
 
@@ -81,7 +82,12 @@ SerFrm::SerFrm()
     Fnt::setFont(rutLbl, Lng::FA, Fnt::TITR, 33, 0, Col::Zard_L, Aln::C);
     rutLbl->setText(QStringLiteral("ریشه"));
 
-    bBck->onAct = [this] { leave([] { Mov::bck(); }); };
+    bBck->onAct = [this] {
+        leave([this] {
+            beforeBack();
+            Mov::bck();
+        });
+    };
     bHme->onAct = [this] { leave([] { Mov::fwd(Pge::P_Hme); }); };
     help->onAct = [this] { leave([] { Mov::hlp(); }); };
     bSel->onAct = [this] {
@@ -95,7 +101,10 @@ SerFrm::SerFrm()
     bRut->onAct = [this] {
         if (!rootShown())
             return;
-        leave([] { Mov::fwd(Pge::P_RutShw); });
+        leave([this] {
+            beforeRoot();
+            Mov::fwd(Pge::P_RutShw);
+        });
     };
     // Next fetches the screen's next batch before the page turns.
     list->bNxt->onAct = [this] {
@@ -327,8 +336,8 @@ void SerFrm::copyRow(SerRow* row)
     if (!copies() || !live || !row->isVisible() || row->verId == 0)
         return;
     const QString lbl = row->tlfText->text();
-    // The reference and the verse: the text's last space and the tail are left out.
-    Clp::copy(lbl.left(lbl.size() - TAIL.size() - 1));
+    // The reference and the verse, without the tail.
+    Clp::copy(lbl.left(std::max(0, int(lbl.size()) - copyCut())));
     Tween::stopAllOf(ttl);
     ttl->setY(20);
     ttl->setOpacity(1);

@@ -78,6 +78,10 @@ protected:
     virtual QString copyNotice() const { return QString(); }
     virtual void rowSelected(unsigned verId) { Q_UNUSED(verId); }
     virtual void beforeSelect() {}
+    virtual void beforeBack() {} // after Back's press, before the screen goes
+    virtual void beforeRoot() {} // after Root's press, before the root screen opens
+    // Characters a copy leaves off the label's end: the tail and the row text's last space.
+    virtual int copyCut() const { return int(TAIL.size()) + 1; }
     virtual bool rootShown() const { return false; }
     virtual void fetchMore() {}
 
