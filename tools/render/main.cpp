@@ -40,6 +40,7 @@
 #include "ast/Pth.h"
 #include "ast/Fil.h"
 #include "ast/Sel.h"
+#include "ast/Dta.h"
 #include "ast/Ser.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
@@ -158,6 +159,17 @@ int renderOne(const Job& job)
             Ser::resetFa();
             Ser::resetEn();
         }
+        // The smart results for word --query (a number, 1 unless given) of the chosen verse;
+        // the root-form results for the form --query of the root, or for all its forms.
+        if (job.id == Pge::P_SerShwInt) {
+            Ser::wrdNum = job.query.isEmpty() ? 1 : job.query.toUInt();
+            Ser::resetInt();
+        } else if (job.id == Pge::P_SerShwRut) {
+            if (!Dta::hasAny(Dta::rutRef))
+                Dta::rutRef = Dta::readLines(QStringLiteral("rutRef.txt"));
+            Ser::wrdTxtRut = job.query;
+            Ser::resetRut();
+        }
         const Scr* cur = App::thsPge();
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
@@ -273,7 +285,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("file"));
     const QCommandLineOption store(QStringLiteral("store"),
                                    QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
-    const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens."), QStringLiteral("text"));
+    const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens; the word number on the smart results, the form on the root-form results."), QStringLiteral("text"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
     cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
