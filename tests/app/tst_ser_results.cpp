@@ -13,6 +13,7 @@
 #include "ast/Ser.h"
 #include "ast/Stn.h"
 #include "plat/TextField.h"
+#include "SerFrmProbe.h"
 #include "TestApp.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,44 +23,7 @@ using Ranges = QList<QPair<int, int>>;
 Q_DECLARE_METATYPE(Ranges)
 
 namespace {
-kit::SerFrm* frm() { return dynamic_cast<kit::SerFrm*>(TestApp::cur()); }
-kit::SerRow* row(int n) { return frm()->rows().value(n - 1); }
-QString title() { return frm()->ttl->text(); }
-int shownRows()
-{
-    int n = 0;
-    for (kit::SerRow* r : frm()->rows())
-        n += r->isVisible() ? 1 : 0;
-    return n;
-}
-void press(Btn* b)
-{
-    b->doBtn();
-    TestApp::run(1500);
-}
-void touch(int n)
-{
-    emit row(n)->down(QPointF());
-    TestApp::run(600);
-}
-bool green(int r, int i) { return row(r)->tlfText->formatAt(i).colour == QColor(0x33FF00); }
-
-// The ranges of a row's label drawn green, as runs of characters.
-Ranges greenRuns(int r)
-{
-    Ranges out;
-    const int n = row(r)->tlfText->length();
-    for (int i = 0; i < n; ++i) {
-        if (!green(r, i))
-            continue;
-        int j = i;
-        while (j < n && green(r, j))
-            ++j;
-        out << QPair<int, int>{i, j};
-        i = j;
-    }
-    return out;
-}
+using namespace serfrmprobe;
 
 // Where the middle of [a, b) of a row's label lies in the row's 590-unit view.
 qreal middleInView(int r, int a, int b)

@@ -22,6 +22,7 @@
 #include "ast/Stn.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "plat/TextField.h"
+#include "SerFrmProbe.h"
 #include "TestApp.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,43 +32,9 @@ using Ranges = QList<QPair<int, int>>;
 Q_DECLARE_METATYPE(Ranges)
 
 namespace {
-kit::SerFrm* frm() { return dynamic_cast<kit::SerFrm*>(TestApp::cur()); }
-kit::SerRow* row(int n) { return frm()->rows().value(n - 1); }
-QString title() { return frm()->ttl->text(); }
+using namespace serfrmprobe;
+
 QString at() { return QString("%1:%2").arg(Sel::chpNum).arg(Sel::verNum); }
-int shownRows()
-{
-    int n = 0;
-    for (kit::SerRow* r : frm()->rows())
-        n += r->isVisible() ? 1 : 0;
-    return n;
-}
-void press(Btn* b)
-{
-    b->doBtn();
-    TestApp::run(1500);
-}
-void touch(int n)
-{
-    emit row(n)->down(QPointF());
-    TestApp::run(600);
-}
-bool green(int r, int i) { return row(r)->tlfText->formatAt(i).colour == QColor(0x33FF00); }
-Ranges greenRuns(int r)
-{
-    Ranges out;
-    const int n = row(r)->tlfText->length();
-    for (int i = 0; i < n; ++i) {
-        if (!green(r, i))
-            continue;
-        int j = i;
-        while (j < n && green(r, j))
-            ++j;
-        out << QPair<int, int>{i, j};
-        i = j;
-    }
-    return out;
-}
 QString greenText(int r)
 {
     const Ranges g = greenRuns(r);

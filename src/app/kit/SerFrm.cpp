@@ -183,6 +183,13 @@ QString SerFrm::persianLetters(QString q)
     return q;
 }
 
+void SerFrm::styleArabic(TextField* t)
+{
+    Fnt::setFont(t, Fnt::AZAR, 50, 5, Col::Zard_L, Aln::R, 0, false, true);
+    t->setIndents(10, 0);
+    t->setInnerMargin(2);
+}
+
 QString SerFrm::defaultTitle(int n, unsigned p) const
 {
     if (n <= 0)

@@ -72,6 +72,8 @@ protected:
     virtual QString separator() const { return QStringLiteral("  "); }
     virtual QString rowText(unsigned verId) const = 0;
     virtual void styleRow(TextField* t) const = 0; // direction, font, alignment, base format
+    // The row style of the vowelled Arabic verses.
+    static void styleArabic(TextField* t);
     virtual qreal rowSize() const { return 50; }
     virtual Marks marks(unsigned verId, const QString& label, int prefixLen) const = 0;
     virtual bool copies() const { return false; }

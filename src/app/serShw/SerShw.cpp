@@ -76,9 +76,7 @@ QString SerShw::rowText(unsigned verId) const { return Dta::qrnFul.value(int(ver
 
 void SerShw::styleRow(TextField* t) const
 {
-    Fnt::setFont(t, Fnt::AZAR, 50, 5, Col::Zard_L, Aln::R, 0, false, true);
-    t->setIndents(10, 0);
-    t->setInnerMargin(2);
+    styleArabic(t);
 }
 
 kit::SerFrm::Marks SerShw::wordMarks(const QString& s, const QString& ful, int prefixLen, const QStringList& terms)

@@ -1,8 +1,5 @@
 #include "app/serShwInt/SerShwInt.h"
-#include "ast/Aln.h"
-#include "ast/Col.h"
 #include "ast/Dta.h"
-#include "ast/Fnt.h"
 #include "ast/Pge.h"
 #include "ast/Rut.h"
 #include "ast/Sel.h"
@@ -55,9 +52,7 @@ QString SerShwInt::rowText(unsigned verId) const { return Dta::qrnFul.value(int(
 
 void SerShwInt::styleRow(TextField* t) const
 {
-    Fnt::setFont(t, Fnt::AZAR, 50, 5, Col::Zard_L, Aln::R, 0, false, true);
-    t->setIndents(10, 0);
-    t->setInnerMargin(2);
+    styleArabic(t);
 }
 
 int SerShwInt::wordAt(const QString& rutLine, int q)

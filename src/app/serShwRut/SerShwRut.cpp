@@ -1,9 +1,5 @@
 #include "app/serShwRut/SerShwRut.h"
-#include "ast/Aln.h"
-#include "ast/Col.h"
 #include "ast/Dta.h"
-#include "ast/Fnt.h"
-#include "ast/Lng.h"
 #include "ast/Rut.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
@@ -60,9 +56,7 @@ QString SerShwRut::rowText(unsigned verId) const { return Dta::qrnFul.value(int(
 
 void SerShwRut::styleRow(TextField* t) const
 {
-    Fnt::setFont(t, Fnt::AZAR, 50, 5, Col::Zard_L, Aln::R, 0, false, true);
-    t->setIndents(10, 0);
-    t->setInnerMargin(2);
+    styleArabic(t);
 }
 
 kit::SerFrm::Marks SerShwRut::wordMarks(const QString& s, const QString& ful, int prefixLen, const QString& term)
