@@ -325,6 +325,37 @@ private slots:
         QCOMPARE(shownRows(), 10);
     }
 
+    // Back into the root-form results left on page 3, now for a form of 11 to 19 verses:
+    // page 1, not the last page.
+    void rootFormReturnBeyondItsPagesShowsPageOne()
+    {
+        TestApp app;
+        Sel::serTxtRut = "رحم";
+        Mov::fwd("rutShw");
+        TestApp::run(1200);
+        Dta::qrnSerAry = Dta::readLines("qrnSer.txt");
+        QString form;
+        for (const QString& r : QStringList{"رحم", "کتب", "اله", "اتی"})
+            for (const QString& f : Rut::getWrds(r).split(' ')) {
+                Sel::serWrd = Ser::rutTrm(f);
+                Ser::serRut();
+                if (form.isEmpty() && Ser::rutResVerIds.size() > 10 && Ser::rutResVerIds.size() < 20)
+                    form = f;
+            }
+        QVERIFY(!form.isEmpty());
+        Ser::wrdTxtRut = form;
+        Sel::serPgeRut = 3;
+        Sel::serSel = 0;
+        Bck::setHistory({"hme", "rutShw", "serShwRut"});
+        Mov::fwd("shw");
+        TestApp::run(1500);
+        Mov::bck();
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("serShwRut"));
+        QCOMPARE(Sel::serPgeRut, 1u);
+        QCOMPARE(shownRows(), 10);
+    }
+
     // Reader → word menu's smart search → Root → root screen → a form → root-form results →
     // Select → reader, and Back all the way.
     void roadsEndToEnd()

@@ -35,6 +35,9 @@ void SerShwInt::prepare()
     if (Sel::serPgeInt == 0)
         Sel::serPgeInt = 1;
     Ser::serInt();
+    // A list made afresh that ends before the page left shows its first page.
+    if (Sel::serPgeInt > unsigned(resultCount() / 10) + 1)
+        Sel::serPgeInt = 1;
     rutOk = !Ser::serWrdRut.isEmpty() && Rut::contains(Ser::serWrdRut);
 }
 

@@ -37,6 +37,9 @@ void SerShwRut::prepare()
     if (Sel::serPgeRut == 0)
         Sel::serPgeRut = 1;
     Ser::serRut();
+    // Results of another root that end before the page left show their first page.
+    if (Sel::serPgeRut > unsigned(resultCount() / 10) + 1)
+        Sel::serPgeRut = 1;
 }
 
 int SerShwRut::resultCount() const
