@@ -2,7 +2,9 @@
 // results page drawn (the search, ten rows laid out with their highlights, the picture
 // painted), and from Next to the following page drawn, for the Arabic, Persian and English
 // searches; worst and median of repeated runs against their targets (50 ms and 30 ms). The
-// tables are held from a first visit, as after the first search of a run.
+// tables are held from a first visit, as after the first search of a run. Also, in the English
+// interface, from the double tap on an Arabic word of the reader to the smart-search results
+// drawn (target 50 ms).
 #include "app/App.h"
 #include "app/Btn.h"
 #include "app/Main.h"
@@ -10,6 +12,13 @@
 #include "app/Scr.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/SerFrm.h"
+#include "app/shw/Shw.h"
+#include "app/shw/bdy/Bdy.h"
+#include "app/shw/bdy/txtBrd/TxtBrd.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
+#include "ast/Pge.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
 #include "TestApp.h"
@@ -86,6 +95,39 @@ Figures measure(const QString& id, const QString& query)
     return f;
 }
 
+// The double tap on word w of verse c:v, as the reader's text takes it, up to the smart results'
+// first picture.
+QList<double> measureSmart(unsigned c, unsigned v, int w)
+{
+    QList<double> times;
+    Stn::shwLng = QStringLiteral("ar");
+    for (int r = 0; r <= ROUNDS; ++r) {
+        Sel::chpNum = c;
+        Sel::verNum = v;
+        Mov::fwd(Pge::P_Shw);
+        auto* reader = waitShown(Pge::P_Shw) ? dynamic_cast<shw::Shw*>(App::thsPge()) : nullptr;
+        if (!reader) {
+            std::printf("the reader did not show\n");
+            return times;
+        }
+        shw::TextMc* mc = reader->bdy->txtBrd->textMc;
+        const QString text = mc->tlfText->text();
+        const QString word = text.mid(1).split(QLatin1Char(' ')).value(w - 1);
+        const int at = int(text.indexOf(word)) + int(word.size()) / 2;
+        QElapsedTimer t;
+        t.start();
+        mc->selectWrd(at);
+        if (!waitShown(Pge::P_SerShwInt)) {
+            std::printf("the smart results did not show\n");
+            return times;
+        }
+        draw();
+        if (r > 0)
+            times << t.nsecsElapsed() / 1e6;
+    }
+    return times;
+}
+
 void print(const char* what, QList<double> v, double target)
 {
     if (v.isEmpty())
@@ -121,6 +163,14 @@ int main(int argc, char** argv)
                                                                                 : Ser::resEnVerIds.size()));
         print("tick to first page drawn", f.open, 50);
         print("Next to next page drawn", f.next, 30);
+    }
+    {
+        TestApp app(QStringLiteral("en"));
+        for (const auto& [c, v, w] : {std::tuple{2u, 2u, 3}, std::tuple{2u, 255u, 1}, std::tuple{1u, 1u, 2}}) {
+            const QList<double> times = measureSmart(c, v, w);
+            std::printf("serShwInt, double tap on word %d of %u:%u (%d hits held)\n", w, c, v, int(Ser::resVerIds.size()));
+            print("double tap to results drawn", times, 50);
+        }
     }
     return 0;
 }
