@@ -32,7 +32,7 @@ void NtvDriver::always(int ms, const QString& payload)
     Timer::singleShot(ms, ctx(), [this, payload] { Evt::send(ev, payload); });
 }
 
-void NtvDriver::refresh(bool setRate, double rate)
+void NtvDriver::refresh()
 {
     Mpris* m = Mpris::instance();
     if (!ply || !ply->isLoaded() || !m) {
@@ -45,14 +45,72 @@ void NtvDriver::refresh(bool setRate, double rate)
     np.duration = ply->duration();
     if (!m->setNowPlaying(np) && h.trace)
         qCInfo(lcMedia) << "setNowPlayingInfo ERR: " << "not published";
-    if (setRate && ply->options().playbackRate)
-        ply->setRate(rate);
+    if (h.rateAfterDetails && ply->options().playbackRate)
+        ply->setRate(h.rateAfterDetails());
 }
 
-void NtvDriver::refreshLater(int ms, bool setRate, double rate)
+void NtvDriver::refreshLater(int ms)
 {
-    Timer::singleShot(ms, ctx(), [this, setRate, rate] { refresh(setRate, rate); });
+    Timer::singleShot(ms, ctx(), [this] { refresh(); });
 }
+
+void NtvDriver::load(const QString& file, double rate, const QString& payload)
+{
+    make();
+    callPaused = false;
+    NativePlayer* p = ply;
+    if (!p->load(QFileInfo(file).absoluteFilePath()) || !p->play() || !p->setRate(rate)) {
+        h.error(p->lastError());
+        return;
+    }
+    Snd::isPause = false;
+    Snd::playSession = true;
+    ++turn;
+    later(200, payload);
+    refreshLater(550);
+}
+
+void NtvDriver::play(double rate, const QString& payload)
+{
+    NativePlayer* p = ply;
+    if (!p || !Snd::isPause)
+        return;
+    callPaused = false;
+    if (!p->play() || !p->seek(Snd::plyPos) || !p->setRate(rate)) {
+        h.error(p->lastError());
+        return;
+    }
+    Snd::isPause = false;
+    ++turn;
+    later(200, payload, true);
+    refreshLater(250);
+}
+
+void NtvDriver::pause(int ms, const QString& payload)
+{
+    NativePlayer* p = ply;
+    if (!p || Snd::isPause)
+        return;
+    callPaused = false;
+    p->pause();
+    Snd::plyPos = p->position();
+    Snd::isPause = true;
+    ++turn;
+    later(ms, payload, true);
+}
+
+void NtvDriver::seek(double ms, double rate, const QString& payload)
+{
+    if (!ply)
+        return;
+    Snd::plyPos = ms / 1000;
+    Snd::isPause = true;
+    play(rate, payload);
+}
+
+double NtvDriver::durationMs() const { return ply ? ply->duration() * 1000 : 0; }
+
+double NtvDriver::positionMs() const { return ply ? ply->position() * 1000 : 0; }
 
 void NtvDriver::subscribe()
 {

@@ -23,6 +23,7 @@ public:
         std::function<void(const QString& sign)> move; // ">" forward, anything else back
         std::function<void()> replaced; // an old player went when a new one was made
         std::function<Mpris::NowPlaying()> details; // title, artist and picture
+        std::function<double()> rateAfterDetails;   // empty: the rate is not set again after them
         bool trace = true; // a failure of the details or of the subscription is traced
     };
 
@@ -35,6 +36,16 @@ public:
     // Makes a player unless one is initialised; an old, finished player goes first. The
     // driver that made or reused its player last is the one the remote commands reach.
     void make();
+    // The steps both drivers take alike. An immediate failure of the player runs the error hook
+    // alone. load: a new file, started at the rate; the payload 200 ms later, the details
+    // 550 ms later. play: from Snd::plyPos while paused; the payload 200 ms later, the details
+    // 250 ms later. pause: the payload ms later. seek: paused at the target, then play.
+    void load(const QString& file, double rate, const QString& payload);
+    void play(double rate, const QString& payload);
+    void pause(int ms, const QString& payload);
+    void seek(double ms, double rate, const QString& payload);
+    double durationMs() const;
+    double positionMs() const;
     // Stops hearing the player and lets it go.
     void release();
     // No longer hears the player's end of file or interruptions (it stays loaded).
@@ -46,9 +57,9 @@ public:
     void nextTurn() { ++turn; }
     void nextLife() { ++life; }
     void clearCallPause() { callPaused = false; }
-    // The lock-screen details now; setRate: the driver's rate again after them.
-    void refresh(bool setRate, double rate);
-    void refreshLater(int ms, bool setRate, double rate);
+    // The lock-screen details now, or ms later.
+    void refresh();
+    void refreshLater(int ms);
     // "C:V" from a verse file's name: the first three digits, then the three after the first
     // "_" (or straight after the chapter's in a recitation's name), without leading zeros;
     // empty when the name holds no such numbers.

@@ -39,7 +39,7 @@ NtvDriver& drv()
         .move =
             [](const QString& sign) {
                 PkgPlayer::move(sign);
-                drv().refreshLater(165, false, 1);
+                drv().refreshLater(165);
             },
         .replaced = nullptr,
         .details =
@@ -51,70 +51,22 @@ NtvDriver& drv()
                 np.artUrl = Artwork::url();
                 return np;
             },
+        .rateAfterDetails = nullptr, // always the normal rate
         .trace = false,
     });
     return d;
 }
 }
 
-void PkgNtv::load(const QString& file)
-{
-    NtvDriver& d = drv();
-    d.make();
-    d.clearCallPause();
-    NativePlayer* p = d.player();
-    if (!p->load(QFileInfo(file).absoluteFilePath()) || !p->play() || !p->setRate(1)) {
-        onError(p->lastError());
-        return;
-    }
-    Snd::isPause = false;
-    Snd::playSession = true;
-    d.nextTurn();
-    d.later(200, PkgPlayer::AUD_PLAY);
-    d.refreshLater(550, false, 1);
-}
+void PkgNtv::load(const QString& file) { drv().load(file, 1, PkgPlayer::AUD_PLAY); }
 
-void PkgNtv::play()
-{
-    NtvDriver& d = drv();
-    NativePlayer* p = d.player();
-    if (!p || !Snd::isPause)
-        return;
-    d.clearCallPause();
-    if (!p->play() || !p->seek(Snd::plyPos) || !p->setRate(1)) {
-        onError(p->lastError());
-        return;
-    }
-    Snd::isPause = false;
-    d.nextTurn();
-    d.later(200, PkgPlayer::AUD_PLAY, true);
-    d.refreshLater(250, false, 1);
-}
+void PkgNtv::play() { drv().play(1, PkgPlayer::AUD_PLAY); }
 
-void PkgNtv::pause()
-{
-    NtvDriver& d = drv();
-    NativePlayer* p = d.player();
-    if (!p || Snd::isPause)
-        return;
-    d.clearCallPause();
-    p->pause();
-    Snd::plyPos = p->position();
-    Snd::isPause = true;
-    d.nextTurn();
-    d.later(200, PkgPlayer::AUD_PAUSE, true);
-}
+void PkgNtv::pause() { drv().pause(200, PkgPlayer::AUD_PAUSE); }
 
 void PkgNtv::stop() { destroy(); }
 
-void PkgNtv::seek(double ms)
-{
-    if (!drv().player())
-        return;
-    Snd::plyPos = ms / 1000;
-    Snd::isPause = true;
-    play();
-}
+void PkgNtv::seek(double ms) { drv().seek(ms, 1, PkgPlayer::AUD_PLAY); }
 
 void PkgNtv::destroy()
 {
@@ -130,9 +82,9 @@ void PkgNtv::destroy()
     d.always(100, PkgPlayer::AUD_DESTROY);
 }
 
-double PkgNtv::duration() { return drv().player() ? drv().player()->duration() * 1000 : 0; }
+double PkgNtv::duration() { return drv().durationMs(); }
 
-double PkgNtv::position() { return drv().player() ? drv().player()->position() * 1000 : 0; }
+double PkgNtv::position() { return drv().positionMs(); }
 
 bool PkgNtv::initialised() { return drv().initialised(); }
 

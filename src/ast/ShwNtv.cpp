@@ -61,7 +61,7 @@ NtvDriver& drv()
         .seek = [](double ms) { ShwNtv::seek(ms); },
         .move = [](const QString& sign) {
             ShwPlayer::move(sign);
-            drv().refreshLater(165, true, ownRate);
+            drv().refreshLater(165);
         },
         .replaced = destroyedLater,
         .details = [] {
@@ -71,58 +71,17 @@ NtvDriver& drv()
             np.artUrl = Artwork::url();
             return np;
         },
+        .rateAfterDetails = [] { return ownRate; },
     });
     return d;
 }
 }
 
-void ShwNtv::load(const QString& file)
-{
-    NtvDriver& d = drv();
-    d.make();
-    d.clearCallPause();
-    NativePlayer* p = d.player();
-    if (!p->load(QFileInfo(file).absoluteFilePath()) || !p->play() || !p->setRate(Snd::speed)) {
-        onError(p->lastError());
-        return;
-    }
-    Snd::isPause = false;
-    Snd::playSession = true;
-    d.nextTurn();
-    d.later(200, Snd::SND_STARTED_TO_PLAY);
-    d.refreshLater(550, true, ownRate);
-}
+void ShwNtv::load(const QString& file) { drv().load(file, Snd::speed, Snd::SND_STARTED_TO_PLAY); }
 
-void ShwNtv::play()
-{
-    NtvDriver& d = drv();
-    NativePlayer* p = d.player();
-    if (!p || !Snd::isPause)
-        return;
-    d.clearCallPause();
-    if (!p->play() || !p->seek(Snd::plyPos) || !p->setRate(Snd::speed)) {
-        onError(p->lastError());
-        return;
-    }
-    Snd::isPause = false;
-    d.nextTurn();
-    d.later(200, Snd::SND_PLAY, true);
-    d.refreshLater(250, true, ownRate);
-}
+void ShwNtv::play() { drv().play(Snd::speed, Snd::SND_PLAY); }
 
-void ShwNtv::pause()
-{
-    NtvDriver& d = drv();
-    NativePlayer* p = d.player();
-    if (!p || Snd::isPause)
-        return;
-    d.clearCallPause();
-    p->pause();
-    Snd::plyPos = p->position();
-    Snd::isPause = true;
-    d.nextTurn();
-    d.later(100, Snd::SND_PAUSE, true);
-}
+void ShwNtv::pause() { drv().pause(100, Snd::SND_PAUSE); }
 
 void ShwNtv::stop()
 {
@@ -140,14 +99,7 @@ void ShwNtv::stop()
     Evt::send(Evt::SND_EVENT, Snd::SND_STOP);
 }
 
-void ShwNtv::seek(double ms)
-{
-    if (!drv().player())
-        return;
-    Snd::plyPos = ms / 1000;
-    Snd::isPause = true;
-    play();
-}
+void ShwNtv::seek(double ms) { drv().seek(ms, Snd::speed, Snd::SND_PLAY); }
 
 void ShwNtv::setSpeed(double rate)
 {
@@ -159,7 +111,7 @@ void ShwNtv::setSpeed(double rate)
         onError(p->lastError());
         return;
     }
-    drv().refreshLater(200, true, ownRate);
+    drv().refreshLater(200);
 }
 
 void ShwNtv::destroy()
@@ -179,9 +131,9 @@ void ShwNtv::reset()
     Snd::isPause = true;
 }
 
-double ShwNtv::duration() { return drv().player() ? drv().player()->duration() * 1000 : 0; }
+double ShwNtv::duration() { return drv().durationMs(); }
 
-double ShwNtv::position() { return drv().player() ? drv().player()->position() * 1000 : 0; }
+double ShwNtv::position() { return drv().positionMs(); }
 
 bool ShwNtv::initialised() { return drv().initialised(); }
 
