@@ -38,25 +38,13 @@ Player* player() { return reader()->bdy->player; }
 Car* car() { return reader()->bdy->car; }
 SndSel* sndSel() { return reader()->bdy->sndSel; }
 
-// A reader on the verse, without the first-use tip over it, its fades done.
 Shw* openAt(unsigned chp, unsigned ver)
 {
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    TestApp::run(600);
+    TestApp::openReader(chp, ver);
     return reader();
 }
 
-// A finger on the middle of the clip, through the window: it reaches the clip only when the
-// clip takes touches and nothing above it does.
-void tap(TestApp& app, Clip* c)
-{
-    const QPoint at = app.main->mapFromScene(c->mapToScene(c->boundingRect().center()));
-    QTest::mousePress(app.main->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(app.main->viewport(), Qt::LeftButton, {}, at);
-}
+void tap(TestApp& app, Clip* c) { app.tap(c); }
 
 void send(const QString& name, const QString& payload)
 {

@@ -28,11 +28,7 @@ namespace {
 Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 Car* car() { return reader()->bdy->car; }
 
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fixture(const char* name) { return TestEnv::mediaFixture(name); }
 
 // The verse's complete commentary in the audio store.
 void store(unsigned chp, unsigned ver, const char* name)
@@ -48,21 +44,11 @@ void store(unsigned chp, unsigned ver, const char* name)
 
 Shw* openAt(unsigned chp, unsigned ver)
 {
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    TestApp::run(600);
+    TestApp::openReader(chp, ver);
     return reader();
 }
 
-// A finger on the middle of the clip, through the window.
-void tap(TestApp& app, Clip* c)
-{
-    const QPoint at = app.main->mapFromScene(c->mapToScene(c->boundingRect().center()));
-    QTest::mousePress(app.main->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(app.main->viewport(), Qt::LeftButton, {}, at);
-}
+void tap(TestApp& app, Clip* c) { app.tap(c); }
 
 void send(const QString& name, const QString& payload)
 {

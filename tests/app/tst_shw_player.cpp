@@ -45,11 +45,7 @@ Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 Player* player() { return reader()->bdy->player; }
 Brd* board() { return player()->brd; }
 
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fixture(const char* name) { return TestEnv::mediaFixture(name); }
 
 void store(unsigned ver, const QByteArray& bytes, const QString& kind = QString())
 {
@@ -62,11 +58,7 @@ void store(unsigned ver, const QByteArray& bytes, const QString& kind = QString(
 
 Shw* openAt(unsigned chp, unsigned ver)
 {
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    TestApp::run(600);
+    TestApp::openReader(chp, ver);
     return reader();
 }
 

@@ -35,11 +35,7 @@ Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 Player* player() { return reader()->bdy->player; }
 SndSel* sndSel() { return reader()->bdy->sndSel; }
 
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fixture(const char* name) { return TestEnv::mediaFixture(name); }
 
 // A file in the audio store, at a path relative to its root.
 void store(const QString& path, const QByteArray& bytes)
@@ -51,25 +47,13 @@ void store(const QString& path, const QByteArray& bytes)
     QCOMPARE(out.write(bytes), bytes.size());
 }
 
-// A reader on the verse, without the first-use tip over it, its fades done.
 Shw* openAt(unsigned chp, unsigned ver)
 {
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    TestApp::run(600);
+    TestApp::openReader(chp, ver);
     return reader();
 }
 
-// A finger on the middle of the clip, through the window: it reaches the clip only when the
-// clip takes touches and nothing above it does.
-void tap(TestApp& app, Clip* c)
-{
-    const QPoint at = app.main->mapFromScene(c->mapToScene(c->boundingRect().center()));
-    QTest::mousePress(app.main->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(app.main->viewport(), Qt::LeftButton, {}, at);
-}
+void tap(TestApp& app, Clip* c) { app.tap(c); }
 
 // The idle cover's tap, its press and the selector's fade-in done.
 void openSelector(TestApp& app)

@@ -22,11 +22,7 @@
 #include <memory>
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fixture(const char* name) { return TestEnv::mediaFixture(name); }
 }
 
 // The package screen's player over real playback of small MP3 files saved in a package folder

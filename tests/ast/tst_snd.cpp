@@ -28,11 +28,7 @@
 #include <memory>
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fixture(const char* name) { return TestEnv::mediaFixture(name); }
 // A chapter of three verses.
 constexpr unsigned CH = 103;
 }

@@ -1,6 +1,11 @@
 #include "TestApp.h"
 #include "app/App.h"
 #include "ast/Bck.h"
+#include "ast/Hlp.h"
+#include "ast/Sel.h"
+#include "app/Mov.h"
+#include "app/_screenHlp/ScreenHlp.h"
+#include "plat/Clip.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "app/Main.h"
@@ -14,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 TestApp::TestApp(const QString& lng, bool startNow)
 {
@@ -80,4 +86,20 @@ bool TestApp::shot(const QString& path) const
 void TestApp::putData(const QString& name, const QByteArray& bytes) const
 {
     env.putStorage(QStringLiteral("ZB73/dta/") + name, bytes);
+}
+
+void TestApp::openReader(unsigned chp, unsigned ver)
+{
+    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
+    Sel::chpNum = chp;
+    Sel::verNum = ver;
+    Mov::fwd(QStringLiteral("shw"));
+    run(600);
+}
+
+void TestApp::tap(Clip* c) const
+{
+    const QPoint at = main->mapFromScene(c->mapToScene(c->boundingRect().center()));
+    QTest::mousePress(main->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(main->viewport(), Qt::LeftButton, {}, at);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class Clip;
 class Main;
 class Scr;
 
@@ -23,6 +24,11 @@ public:
     static Scr* cur();
     static QString curId();
     static QStringList history();
+    // The reader at the verse, without its first-use tip, its fades done.
+    static void openReader(unsigned chp, unsigned ver);
+    // A finger on the middle of the clip, through the window: it reaches the clip only when
+    // the clip takes touches and nothing above it does.
+    void tap(Clip* c) const;
     // Renders what the window shows into a PNG (for a person to look at).
     bool shot(const QString& path) const;
     // A data file for this test only, read in place of the shipped one.

@@ -59,3 +59,9 @@ void TestEnv::resetHolders()
     Ops::setOp(QStringLiteral("Linux 6.1"));
     LogCapture::clear();
 }
+
+QByteArray TestEnv::mediaFixture(const char* name)
+{
+    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -19,6 +19,8 @@ public:
     bool storageHas(const QString& path) const;
 
     static void resetHolders();
+    // A committed media file of tests/fixtures/media by name; empty when it cannot be read.
+    static QByteArray mediaFixture(const char* name);
 
 private:
     QTemporaryDir dir;

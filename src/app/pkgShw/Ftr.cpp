@@ -1,4 +1,5 @@
 #include "app/pkgShw/Ftr.h"
+#include "plat/Stage.h"
 #include "app/Btn.h"
 #include "app/kit/PopBtn.h"
 #include "ast/Anm.h"
@@ -28,7 +29,7 @@ Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
 void Ftr::layout(const QString& lng)
 {
     const bool fa = lng == Lng::FA;
-    auto x = [fa](qreal v) { return fa ? 600 - v : v; };
+    auto x = [fa](qreal v) { return Stage::mirrorX(v, fa); };
     bBck->setArt(fa ? QStringLiteral("bBck_fa") : QStringLiteral("bBck_en"));
     bBck->setPos(x(530), 60);
     bDel->setPos(x(430), 60);
