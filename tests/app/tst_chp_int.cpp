@@ -189,9 +189,9 @@ private slots:
         QTest::addColumn<QString>("lng");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
         QTest::addColumn<QString>("toast");
-        QTest::newRow("fa missing") << "fa" << QByteArray() << QString("پیشگفتار این سوره در دسترس نیست");
-        QTest::newRow("en missing") << "en" << QByteArray() << QString("The preface of this chapter is not available");
-        QTest::newRow("en not UTF-8") << "en" << QByteArray("Pr\xE9" "face\n") << QString("The preface of this chapter is not available");
+        QTest::newRow("fa missing") << "fa" << QByteArray() << QString("پیشگفتار یافت نشد");
+        QTest::newRow("en missing") << "en" << QByteArray() << QString("Preface not found");
+        QTest::newRow("en not UTF-8") << "en" << QByteArray("Pr\xE9" "face\n") << QString("Preface not found");
     }
     void unreadable()
     {
