@@ -3,6 +3,7 @@
 #include "app/Scr.h"
 #include "app/_standIn/StandIn.h"
 #include "app/abt/Abt.h"
+#include "app/chpInt/ChpInt.h"
 #include "app/favLst/FavLst.h"
 #include "app/hlp/Hlp.h"
 #include "app/hme/Hme.h"
@@ -45,6 +46,8 @@ Scr* Cls::getPge(const QString& id)
         s = new pgeNum::PgeNum();
     else if (id == Pge::P_Nws)
         s = new nws::Nws();
+    else if (id == Pge::P_ChpInt)
+        s = new chpInt::ChpInt();
     else if (id == Pge::P_Abt)
         s = new abt::Abt();
     else if (id == Pge::P_Stn)

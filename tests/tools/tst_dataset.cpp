@@ -351,6 +351,39 @@ private slots:
             QVERIFY(l.isEmpty());
     }
 
+    // Verse 1 of the translation carries the reader's introduction marker exactly in the
+    // chapters that ship an introduction in that language, English 46 aside.
+    void introductionMarkers()
+    {
+        const auto list = [](std::initializer_list<std::pair<int, int>> rs) {
+            QSet<int> out;
+            for (const auto& [a, b] : rs)
+                for (int c = a; c <= b; ++c)
+                    out.insert(c);
+            return out;
+        };
+        const QSet<int> fa = list({{1, 5}, {7, 7}, {17, 17}, {20, 20}, {37, 37}, {41, 43}, {45, 65}, {67, 82}, {84, 92},
+                                   {94, 94}, {96, 96}, {98, 98}, {101, 102}, {105, 105}, {108, 111}, {113, 114}});
+        const QSet<int> en = list({{1, 1}, {51, 55}, {57, 77}, {79, 80}, {82, 82}, {84, 85}, {87, 89}, {91, 98},
+                                   {102, 106}, {110, 114}});
+        QCOMPARE(fa.size(), 70);
+        QCOMPARE(en.size(), 53);
+        const Xml shw = Dta::readXml("pge/shw/txt.xml");
+        const QString faMark = shw.at({"text", "intro", "fa"}).text(), enMark = shw.at({"text", "intro", "en"}).text();
+        QCOMPARE(faMark, QString("(پیشگفتار این سوره)"));
+        QCOMPARE(enMark, QString("[Preface of this chapter]"));
+        for (int c = 1; c <= 114; ++c) {
+            const QStringList f = QString::fromUtf8(bytes(QString("qrn/%1.txt").arg(c))).split('@');
+            const QStringList e = QString::fromUtf8(bytes(QString("qrn/en/%1.txt").arg(c))).split('@');
+            QVERIFY(f.size() > 2 && e.size() > 2);
+            QVERIFY2(f[1].endsWith("\n______________\n" + faMark) == fa.contains(c), qPrintable(QString::number(c)));
+            QVERIFY2(e[1].endsWith("\n______________\n" + enMark) == en.contains(c), qPrintable(QString::number(c)));
+            // Once, and in verse 1 only.
+            QCOMPARE(f.join('@').count(faMark), fa.contains(c) ? 1 : 0);
+            QCOMPARE(e.join('@').count(enMark), en.contains(c) ? 1 : 0);
+        }
+    }
+
     void sessions()
     {
         Dta::loadStart();
@@ -408,15 +441,22 @@ private slots:
             QCOMPARE(en.size(), qsizetype(Qrn::ttlVer(c) + 1));
             for (unsigned v = 1; v <= Qrn::ttlVer(c); ++v, ++id) {
                 const QString where = QStringLiteral("%1:%2").arg(c).arg(v);
-                QVERIFY2(!arabicYaOrKaf(fa[v]), qPrintable(where));
-                QVERIFY2(!fa[v].contains("______________") && !en[v].contains("______________"), qPrintable(where));
+                // Verse 1 may end with the introduction marker below a rule (introductionMarkers).
+                QString f = fa[v], e = en[v];
+                const QString faMark = "\n______________\n(پیشگفتار این سوره)", enMark = "\n______________\n[Preface of this chapter]";
+                if (v == 1 && f.endsWith(faMark))
+                    f.chop(faMark.size());
+                if (v == 1 && e.endsWith(enMark))
+                    e.chop(enMark.size());
+                QVERIFY2(!arabicYaOrKaf(f), qPrintable(where));
+                QVERIFY2(!f.contains("______________") && !e.contains("______________"), qPrintable(where));
                 // The entry is the search line, after the opening formula where a chapter has one.
                 const bool formula = v == 1 && c != 1 && c != 9;
-                QCOMPARE(fa[v].contains('\n'), formula);
-                QCOMPARE(en[v].contains('\n'), formula);
-                QCOMPARE(fa[v].section('\n', -1), faRaw[id]);
-                QCOMPARE(en[v].section('\n', -1).toLower(), enRaw[id]);
-                for (QChar d : fa[v])
+                QCOMPARE(f.contains('\n'), formula);
+                QCOMPARE(e.contains('\n'), formula);
+                QCOMPARE(f.section('\n', -1), faRaw[id]);
+                QCOMPARE(e.section('\n', -1).toLower(), enRaw[id]);
+                for (QChar d : f)
                     QVERIFY2(!(d >= '0' && d <= '9'), qPrintable(where + ": a digit, which the reader takes for a footnote mark"));
             }
         }

@@ -5,10 +5,12 @@
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
+#include "Intros.h"
 #include "KeyWords.h"
 #include "ast/Qrn.h"
 #include "Roots.h"
 #include "Tex.h"
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Roots::CorpusWord)
@@ -586,6 +588,127 @@ private slots:
         QVERIFY(lines.contains("2:255"));
         // Counts that lack a listed verse refuse the list.
         QVERIFY(fails([] { Dataset::keyVerses({7, 2}); }));
+    }
+    // The introduction rules, from a sound English and Persian text of chapter 1 and one fault
+    // at a time.
+    void introCheck_data()
+    {
+        const QString en = QStringLiteral(
+            "Al-Fatiha, \"The Opening\", is the first chapter. It is a Meccan chapter and has 7 verses. In the order of "
+            "revelation it is number 5. It begins in juz 1, on page 1.\n\n"
+            "It opens with praise (verses 1–4).\n\n"
+            "Then a request for guidance (verse 6).\n");
+        const QString fa = QStringLiteral(
+            "سوره‌ی فاتحه، به معنای «گشاینده»، نخستین سوره‌ی قرآن است. این سوره‌ای مکی است و ۷ آیه دارد. در ترتیب نزول، "
+            "سوره‌ی شماره‌ی ۵ است. در جزء ۱، صفحه‌ی ۱ آغاز می‌شود.\n\n"
+            "سوره با ستایش آغاز می‌شود (آیات ۱ تا ۴).\n\n"
+            "سپس هدایت را می‌خواهد (آیه‌ی ۶).\n");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem"); // empty: sound
+        const auto row = [](const char* tag, const QString& name, const QByteArray& file, const QString& problem) {
+            QTest::newRow(tag) << name << file << problem;
+        };
+        const auto enWith = [&](const QString& from, const QString& to) { return QString(en).replace(from, to).toUtf8(); };
+        const auto faWith = [&](const QString& from, const QString& to) { return QString(fa).replace(from, to).toUtf8(); };
+        row("en sound", "en1.txt", en.toUtf8(), "");
+        row("fa sound", "fa1.txt", fa.toUtf8(), "");
+        row("byte-order mark", "en1.txt", "\xEF\xBB\xBF" + en.toUtf8(), "byte-order mark");
+        row("not UTF-8", "en1.txt", en.toUtf8() + "\xC3", "not UTF-8");
+        row("title line", "en1.txt", "Al-Fatiha\n\n" + en.toUtf8(), "facts paragraph");
+        row("two blank lines", "en1.txt", enWith("\n\nThen", "\n\n\nThen"), "single lines");
+        row("two paragraphs", "en1.txt", enWith("\n\nThen a request for guidance (verse 6).", ""), "2 paragraphs");
+        row("no final line break", "en1.txt", en.chopped(1).toUtf8(), "exactly one line break");
+        row("double space", "en1.txt", enWith("with praise", "with  praise"), "stray spaces");
+        row("verse count", "en1.txt", enWith("has 7 verses", "has 8 verses"), "verse count");
+        row("both places", "en1.txt", enWith("first chapter", "first, not Medinan, chapter"), "place");
+        row("order", "en1.txt", enWith("number 5", "number 6"), "order of revelation");
+        row("juz", "en1.txt", enWith("juz 1", "juz 2"), "juz");
+        row("page", "en1.txt", enWith("page 1.", "page 3."), "page");
+        row("reference past the chapter", "en1.txt", enWith("(verse 6)", "(verses 6–8)"), "outside 1-7");
+        row("no references", "en1.txt", enWith(" (verses 1–4)", "").replace(" (verse 6)", ""), "no verse references");
+        row("unknown chapter", "en115.txt", en.toUtf8(), "no such chapter");
+        row("fa place", "fa1.txt", faWith("مکی", "مدنی"), "place");
+        row("fa Latin digits", "fa1.txt", faWith("۷ آیه", "7 آیه"), "Latin digits");
+        row("fa Arabic yeh", "fa1.txt", faWith("سپس", "سپيس"), "Arabic yeh");
+        row("fa mi apart", "fa1.txt", faWith("می‌خواهد", "می خواهد"), "written apart");
+        row("fa reference past the chapter", "fa1.txt", faWith("(آیه‌ی ۶)", "(آیات ۶ تا ۹)"), "outside 1-7");
+    }
+    void introCheck()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        QList<Intros::Facts> facts(114);
+        facts[0] = {7, QStringLiteral("Meccan"), 5, 1, 1};
+        const QStringList got = Intros::check(name, file, facts);
+        if (problem.isEmpty()) {
+            QVERIFY2(got.isEmpty(), qPrintable(got.join('\n')));
+        } else {
+            QVERIFY2(got.size() >= 1 && got.join('\n').contains(problem), qPrintable(got.join('\n')));
+            QVERIFY(got.first().startsWith(name + ": "));
+        }
+    }
+
+    // A folder of introductions: a faulty file and one no list names are problems; the listed
+    // files not there are missing, apart.
+    void introFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto put = [&](const QString& name, const QByteArray& b) {
+            QFile f(dir.path() + '/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(b);
+        };
+        put("en1.txt", "Al-Fatiha is a Meccan chapter and has 7 verses. In the order of revelation it is number 5. It begins in "
+                       "juz 1, on page 1.\n\nPraise (verses 1–4).\n\nRequest (verse 6).\n");
+        put("fa6.txt", "x\n");
+        put("en114.txt", "Too short.\n");
+        QList<Intros::Facts> facts(114, Intros::Facts{6, QStringLiteral("Meccan"), 21, 30, 604});
+        facts[0] = {7, QStringLiteral("Meccan"), 5, 1, 1};
+        const Intros::Report r = Intros::checkFolder(dir.path(), facts);
+        QCOMPARE(r.files, 3);
+        QVERIFY(r.problems.filter("en1.txt").isEmpty());
+        QCOMPARE(r.problems.filter("fa6.txt").size(), 1);
+        QVERIFY(!r.problems.filter("en114.txt").isEmpty());
+        QCOMPARE(r.missing.size(), 70 + 54 - 2);
+        QVERIFY(r.missing.contains("fa2.txt") && r.missing.contains("en46.txt"));
+        QVERIFY(!r.missing.contains("en1.txt") && !r.missing.contains("en114.txt"));
+        // Every listed chapter carries the marker, but English 46.
+        QVERIFY(Intros::marked("en", 1) && !Intros::marked("en", 46) && Intros::marked("fa", 46));
+        QVERIFY(!Intros::marked("fa", 6) && !Intros::marked("en", 2));
+    }
+
+    void revelationTable_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<bool>("sound");
+        const QByteArray head = "# source notice\n#\n";
+        QTest::newRow("sound") << head + "1|7|Meccan|2|Al-Faatiha|The Opening\n2|286|Medinan|1|Al-Baqara|The Cow\n" << true;
+        QTest::newRow("verse count") << head + "1|7|Meccan|2|A|B\n2|285|Medinan|1|C|D\n" << false;
+        QTest::newRow("place") << head + "1|7|Makkah|2|A|B\n2|286|Medinan|1|C|D\n" << false;
+        QTest::newRow("order twice") << head + "1|7|Meccan|1|A|B\n2|286|Medinan|1|C|D\n" << false;
+        QTest::newRow("a chapter short") << head + "1|7|Meccan|1|A|B\n" << false;
+        QTest::newRow("out of order") << head + "2|286|Medinan|1|C|D\n1|7|Meccan|2|A|B\n" << false;
+        QTest::newRow("a column short") << head + "1|7|Meccan|2|A\n2|286|Medinan|1|C|D\n" << false;
+    }
+    void revelationTable()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(bool, sound);
+        QCOMPARE(fails([&] { Intros::revelation(table, {7, 286}); }), !sound);
+        if (sound) {
+            const QList<Intros::Revelation> r = Intros::revelation(table, {7, 286});
+            QCOMPARE(r[1].place, QString("Medinan"));
+            QCOMPARE(r[1].order, 1);
+            // Where each chapter begins: chapter 2 in juz 1 on page 2 here.
+            const QList<Intros::Facts> f = Intros::facts({7, 286}, r, "0\n1|1\n2|100", "0\n1|1\n2|1\n2|5");
+            QCOMPARE(f[0].juz, 1);
+            QCOMPARE(f[0].page, 1);
+            QCOMPARE(f[1].juz, 1);
+            QCOMPARE(f[1].page, 2);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "Fail.h"
 #include "Files.h"
+#include "Intros.h"
 #include "KeyVer.h"
 #include "PkgSiz.h"
 #include <QRegularExpression>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int PAGES = 604;
 constexpr int JUZ = 30;
+// The rule of 14 underscores, on a line of its own, between a verse and its notes.
+const QString INTRO_RULE = QStringLiteral("\n______________\n");
 
 QString place(int index, const QList<int>& counts) { return Roots::place(index, counts); }
 
@@ -486,6 +489,12 @@ QMap<QString, QByteArray> build(const Sources& src, const Inputs& in, QStringLis
         for (int v = 0; v < counts[c - 1]; ++v, ++id) {
             faFile += '@' + (fa.formula[id].isEmpty() ? QString() : fa.formula[id] + '\n') + fa.verses[id];
             enFile += '@' + (en.formula[id].isEmpty() ? QString() : en.formula[id] + '\n') + en.verses[id];
+            // Verse 1 of a chapter with an introduction carries its marker, below the rule that
+            // opens a verse's notes; a double tap on it in the reader opens the introduction.
+            if (v == 0 && Intros::marked(QStringLiteral("fa"), c))
+                faFile += INTRO_RULE + Intros::MARKER_FA;
+            if (v == 0 && Intros::marked(QStringLiteral("en"), c))
+                enFile += INTRO_RULE + Intros::MARKER_EN;
         }
         out[QStringLiteral("qrn/%1.txt").arg(c)] = faFile.toUtf8();
         out[QStringLiteral("qrn/en/%1.txt").arg(c)] = enFile.toUtf8();

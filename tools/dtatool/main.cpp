@@ -2,14 +2,18 @@
 // texlive-lang-arabic and the tables committed with it.
 //
 //   dtatool build --texlive DIR --inputs DIR --roots FILE --recitation URL --out DIR
+//                 [--intros DIR [--intros-complete]]
 //       writes every data file into the data folder DIR, after checking the committed roots
-//       table FILE against the text;
+//       table FILE and the revelation table against the text, and the chapter introductions
+//       of the intros folder against the data: a faulty or unlisted file stops the tool; a
+//       listed file that is missing is reported, and stops it only with --intros-complete;
 //   dtatool roots --texlive DIR --corpus DIR --inputs DIR --roots FILE
 //       makes the roots table FILE (and the list of rooted words in the inputs folder) from the
 //       Quranic Arabic Corpus; run once, its output is committed.
 #include "Dataset.h"
 #include "Fail.h"
 #include "Files.h"
+#include "Intros.h"
 #include "KeyWords.h"
 #include "Roots.h"
 #include "Tex.h"
@@ -78,6 +82,25 @@ int build(const QCommandLineParser& p)
                                                 "--texlive <quran folder> --corpus <Quranic Arabic Corpus folder> --inputs ") +
                    inputs + QStringLiteral(" --roots ") + roots);
     }
+    const QList<Intros::Revelation> rev =
+        Intros::revelation(Files::read(inputs + QStringLiteral("/revelation.txt")), src.sty.counts);
+    const QString intros = p.value(QStringLiteral("intros"));
+    if (!intros.isEmpty()) {
+        const QList<Intros::Facts> facts = Intros::facts(src.sty.counts, rev, files.value(QStringLiteral("qrnSadJoz.txt")),
+                                                         files.value(QStringLiteral("qrnSadPge.txt")));
+        const Intros::Report r = Intros::checkFolder(intros, facts);
+        if (!r.problems.isEmpty())
+            throw Fail(QStringLiteral("chapter introductions in %1:\n  ").arg(intros) + r.problems.join(QStringLiteral("\n  ")));
+        const int listed = int(Intros::chapters(QStringLiteral("fa")).size() + Intros::chapters(QStringLiteral("en")).size());
+        if (!r.missing.isEmpty()) {
+            const QString line = QStringLiteral("%1 of %2 listed chapter introductions are missing: %3")
+                                     .arg(r.missing.size()).arg(listed).arg(r.missing.join(QLatin1Char(' ')));
+            if (p.isSet(QStringLiteral("intros-complete")))
+                throw Fail(line);
+            log.append(line);
+        }
+        log.append(QStringLiteral("%1 chapter introductions checked").arg(r.files));
+    }
     qint64 bytes = 0;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         Files::write(out + '/' + it.key(), it.value());
@@ -143,11 +166,13 @@ int main(int argc, char** argv)
     p.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("build or roots"));
     p.addOptions({
         {QStringLiteral("texlive"), QStringLiteral("Folder of the quran LaTeX package (quran.sty, qurantext-*.def)."), QStringLiteral("dir")},
-        {QStringLiteral("inputs"), QStringLiteral("Folder of the committed tables (chpFa.txt, reciters.txt, tanzil.txt, rooted.txt, keyWords.txt)."), QStringLiteral("dir")},
+        {QStringLiteral("inputs"), QStringLiteral("Folder of the committed tables (chpFa.txt, reciters.txt, tanzil.txt, rooted.txt, keyWords.txt, revelation.txt)."), QStringLiteral("dir")},
         {QStringLiteral("roots"), QStringLiteral("The roots table qrnRut.txt: read by build, written by roots."), QStringLiteral("file")},
         {QStringLiteral("recitation"), QStringLiteral("Base address of the recitation host, ending in /."), QStringLiteral("url")},
         {QStringLiteral("out"), QStringLiteral("The data folder to write."), QStringLiteral("dir")},
         {QStringLiteral("corpus"), QStringLiteral("Folder of the Quranic Arabic Corpus (morphology.txt, quran-uthmani.xml)."), QStringLiteral("dir")},
+        {QStringLiteral("intros"), QStringLiteral("Folder of the chapter introductions (fa<N>.txt, en<N>.txt) to check."), QStringLiteral("dir")},
+        {QStringLiteral("intros-complete"), QStringLiteral("A listed chapter introduction that is missing stops the tool.")},
     });
     p.process(app);
     const QStringList args = p.positionalArguments();

@@ -16,7 +16,7 @@ BHlp::BHlp(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("tipHlp"
 
 void BHlp::act() { Mov::hlp(); }
 
-Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
+Hdr::Hdr(QGraphicsItem* parent, bool help) : Prt(parent)
 {
     setBox(QRectF(0, 0, Stage::W, 110));
     ttl = new TextField(this);
@@ -24,7 +24,13 @@ Hdr::Hdr(QGraphicsItem* parent) : Prt(parent)
     ttl->setWordWrap(false);
     ttl->setPos(90, 8);
     ttl->setOpacity(0);
-    bHlp = new BHlp(this);
+    if (help)
+        bHlp = new BHlp(this);
+    else {
+        // Without help the title takes the whole width.
+        ttl->setSize(560, 100);
+        ttl->setPos(20, 8);
+    }
 }
 
 void Hdr::setTitle(const QString& t, unsigned size, int shift)
@@ -34,18 +40,35 @@ void Hdr::setTitle(const QString& t, unsigned size, int shift)
     enShift = shift;
 }
 
+void Hdr::setFaTitle(unsigned size, int shift)
+{
+    faSize = size;
+    faShift = shift;
+}
+
 void Hdr::init()
 {
     const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 55 : enSize, fa ? 18 : enShift, Col::Zersh_M, Aln::C);
+    Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? faSize : enSize, fa ? faShift : enShift, Col::Zersh_M, Aln::C);
     ttl->setText(text);
     ttl->setOpacity(0);
     Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
+    if (!bHlp)
+        return;
     bHlp->setPos(fa ? 58 : 542, 55);
     bHlp->init();
 }
 
-void Hdr::activate() { bHlp->activate(); }
-void Hdr::deactivate() { bHlp->deactivate(); }
+void Hdr::activate()
+{
+    if (bHlp)
+        bHlp->activate();
+}
+
+void Hdr::deactivate()
+{
+    if (bHlp)
+        bHlp->deactivate();
+}
 
 }

@@ -17,14 +17,16 @@ protected:
 };
 
 // The header of the chapter list and of the number pads: the title, which fades in, and the
-// help button on the side where lines end.
+// help button on the side where lines end (a header built without help has none).
 class Hdr : public Prt {
     Q_OBJECT
 public:
-    explicit Hdr(QGraphicsItem* parent = nullptr);
+    explicit Hdr(QGraphicsItem* parent = nullptr, bool help = true);
     // The title's text and its English size and baseline shift; the Persian title is B Titr 55
     // raised by 18.
     void setTitle(const QString& text, unsigned enSize, int enShift);
+    // The Persian title's size and baseline shift, for a header that differs from the rest.
+    void setFaTitle(unsigned size, int shift);
     void init() override;
     void activate() override;
     void deactivate() override;
@@ -36,6 +38,8 @@ private:
     QString text;
     unsigned enSize = 55;
     int enShift = -3;
+    unsigned faSize = 55;
+    int faShift = 18;
 };
 
 }
