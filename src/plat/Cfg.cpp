@@ -82,6 +82,8 @@ bool Cfg::nativePlayerSupported()
 
 bool Cfg::thisMachineOnly() { return qEnvironmentVariable("QURANVELUN_THIS_MACHINE_ONLY") == QLatin1String("1"); }
 
+bool Cfg::storageDenied() { return qEnvironmentVariable("QURANVELUN_STORAGE_DENIED") == QLatin1String("1"); }
+
 void Cfg::setSite(const QString& v) { siteSet = v; }
 void Cfg::setProbe(const QString& v) { probeSet = v; }
 void Cfg::setOsName(const QString& v) { osSet = v; }

@@ -20,6 +20,9 @@ public:
     // QURANVELUN_THIS_MACHINE_ONLY ("1"): every fetch of an address off this machine fails as if
     // there were no network (the tests set it, so that no data table sends them elsewhere).
     static bool thisMachineOnly();
+    // QURANVELUN_STORAGE_DENIED ("1"): the storage permission counts as refused, as on a phone
+    // whose user took it away (for trying the app's answer to it by hand on a desktop).
+    static bool storageDenied();
 
     // Tests set values directly; an empty text goes back to the environment or the default.
     static void setSite(const QString& v);
