@@ -11,6 +11,9 @@ public:
     static QString audioTafFallback();  // QURANVELUN_AUDIO_TAF_FALLBACK
     static QString audioVerFallback();  // QURANVELUN_AUDIO_VER_FALLBACK
     static QString probe();             // QURANVELUN_PROBE
+    // Addresses the help pages link to: the recitation audio site and the translator's podcast page.
+    static QString audioSite();         // QURANVELUN_AUDIO_SITE
+    static QString podcast();           // QURANVELUN_PODCAST
     // The About screen's links and contact address, by name ("INTRO_FA", "INTRO_EN",
     // "KES_WEBSITE", "KES_FACEBOOK", "KES_YOUTUBE", "KES_TELEGRAM", "CONTACT"):
     // QURANVELUN_<name>; empty when not set.
@@ -20,6 +23,9 @@ public:
     // QURANVELUN_THIS_MACHINE_ONLY ("1"): every fetch of an address off this machine fails as if
     // there were no network (the tests set it, so that no data table sends them elsewhere).
     static bool thisMachineOnly();
+    // QURANVELUN_STORAGE_DENIED ("1"): the storage permission counts as refused, as on a phone
+    // whose user took it away (for trying the app's answer to it by hand on a desktop).
+    static bool storageDenied();
 
     // Tests set values directly; an empty text goes back to the environment or the default.
     static void setSite(const QString& v);

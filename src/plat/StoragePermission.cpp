@@ -1,11 +1,13 @@
 #include "plat/StoragePermission.h"
+#include "plat/Cfg.h"
+#include <optional>
 
 namespace {
-bool ok = true;
+std::optional<bool> forced;
 int asked = 0;
 }
 
-bool StoragePermission::granted() { return ok; }
+bool StoragePermission::granted() { return forced ? *forced : !Cfg::storageDenied(); }
 void StoragePermission::request() { ++asked; }
 int StoragePermission::requests() { return asked; }
-void StoragePermission::setGrantedForTests(bool on) { ok = on; }
+void StoragePermission::setGrantedForTests(bool on) { forced = on; }

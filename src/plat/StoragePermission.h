@@ -1,7 +1,8 @@
 #pragma once
 
-// The storage permission of a phone. A desktop grants it always; tests can take it away to
-// reach the branches that ask for it.
+// The storage permission of a phone. A desktop grants it always, unless the configuration
+// says it is refused (Cfg::storageDenied); tests can take it away to reach the branches that
+// ask for it.
 class StoragePermission {
 public:
     static bool granted();
