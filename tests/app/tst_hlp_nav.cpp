@@ -12,7 +12,7 @@ namespace {
 // The source of a help page, as the app carries it.
 QString page(const QString& label)
 {
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/src/app/hlp/pages/") + label + QStringLiteral(".txt"));
+    QFile f(QStringLiteral(":/hlp/") + label + QStringLiteral(".txt"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
