@@ -4,6 +4,7 @@
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "app/verNum/RangePad.h"
+#include "app/hlp/Page.h"
 #include <QtTest>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -218,6 +219,66 @@ private slots:
         for (const QString& l : table("keyVer.txt"))
             keyVerses += l.trimmed().isEmpty() ? 0 : 1;
         QVERIFY2(qAbs(int(keyStated) - keyVerses) <= 10, qPrintable(QString("%1 %2").arg(keyStated).arg(keyVerses)));
+    }
+
+    void buttonBands_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("pics"); // band by band, pictures side by side joined by "+"
+        const QStringList reader{"topCvr", "bLng", "bNxt+bPrv", "bCar", "bSiz", "bMnu", "bFav", "bMax"};
+        const QStringList list{"bSrtL", "bSrtR", "bJoz", "bPge", "bKey"};
+        QTest::newRow("shw_fa") << "shw_fa" << reader;
+        QTest::newRow("shw_en") << "shw_en" << reader;
+        QTest::newRow("sel1_fa") << "sel1_fa" << list;
+        QTest::newRow("sel1_en") << "sel1_en" << list;
+    }
+    void buttonBands()
+    {
+        // Each button's picture in its own band of two empty paragraphs, in the order of the
+        // page, and the line on that button right under it.
+        QFETCH(QString, label);
+        QFETCH(QStringList, pics);
+        const hlp::Page p = hlp::Page::load(label);
+        QVERIFY(p.errors.isEmpty());
+        QStringList got;
+        for (const hlp::Page::Band& b : p.bands) {
+            got << b.pics.join('+');
+            QCOMPARE(b.count, 2);
+            const int next = b.first + b.count;
+            QVERIFY2(next < p.paras.size() && !p.paras[next].text.trimmed().isEmpty(), qPrintable(got.last()));
+        }
+        QCOMPARE(got, pics);
+    }
+
+    void hiddenLinkPlaces_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("places"); // style and text of each link, in page order
+        QTest::newRow("shw_en") << "shw_en"
+                                << QStringList{"T:Verse ", "H: ", "H::", "H: ", "H::", "H: ", "H::", "H: ", "H::",
+                                               "H::", "H: ", "H::"};
+        QTest::newRow("sel1_en") << "sel1_en" << QStringList{"T:Chapter List", "P: "};
+    }
+    void hiddenLinkPlaces()
+    {
+        // The hidden links to the app's site lie on the title's opening, on the space that opens
+        // a heading (or the introduction) and on the colon that closes a heading: nowhere else.
+        QFETCH(QString, label);
+        QFETCH(QStringList, places);
+        const hlp::Page p = hlp::Page::load(label);
+        QVERIFY(p.errors.isEmpty());
+        QStringList got;
+        for (const hlp::Page::Link& l : p.links) {
+            QVERIFY(l.hidden);
+            QCOMPARE(l.addr, QString("site"));
+            const hlp::Page::Para& para = p.paras.at(l.para);
+            const QString text = para.text.mid(l.start, l.end - l.start);
+            const char kind = para.kind == hlp::Page::Kind::Title ? 'T' : para.kind == hlp::Page::Kind::Head ? 'H' : 'P';
+            // At the start of its paragraph, or at its end.
+            QVERIFY2(l.start == 0 || l.end == para.text.size(), qPrintable(text));
+            got << QString("%1:%2").arg(kind).arg(text);
+        }
+        QCOMPARE(got, places);
     }
 };
 
