@@ -3,21 +3,18 @@
 #include "app/_toast/Toast.h"
 #include "app/chpInt/bdy/Bdy.h"
 #include "app/chpInt/ftr/Ftr.h"
+#include "app/kit/ShareOrCopy.h"
 #include "app/kit/Hdr.h"
 #include "app/kit/LongText.h"
-#include "ast/Clp.h"
 #include "ast/Dta.h"
 #include "ast/Fil.h"
 #include "ast/Lng.h"
 #include "ast/Pge.h"
 #include "ast/Sel.h"
-#include "ast/Shr.h"
 #include "ast/Stn.h"
 #include "plat/Log.h"
 #include "plat/TextField.h"
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringDecoder>
 
 namespace chpInt {
@@ -116,18 +113,8 @@ QString ChpInt::shareText() const { return hdr->ttl->text() + QStringLiteral("\r
 
 void ChpInt::share()
 {
-    const QString text = shareText();
-    if (Shr::isSupported) {
-        Shr::shareTxt(text);
-        return;
-    }
-    Clp::copy(text);
-    // The notice is the only confirmation, so it shows only when the copy took.
-    const QClipboard* c = QGuiApplication::clipboard();
-    if (c && c->text() == text)
-        (new Toast())->show(this, Dta::get(ID, {QStringLiteral("toast"), QStringLiteral("copy")}));
-    else
-        qCWarning(lcShare).noquote() << QStringLiteral("Copy ERR! the clipboard did not take the introduction");
+    kit::ShareOrCopy::run(this, shareText(), Dta::get(ID, {QStringLiteral("toast"), QStringLiteral("copy")}),
+                          QStringLiteral("the introduction"));
 }
 
 void ChpInt::hardBck() { ftr->bBck->doBtn(); }

@@ -1,21 +1,17 @@
 #include "app/wrdShw/WrdShw.h"
 #include "app/App.h"
 #include "app/_toast/Toast.h"
+#include "app/kit/ShareOrCopy.h"
 #include "app/kit/Hdr.h"
 #include "app/kit/LongText.h"
 #include "app/wrdShw/bdy/Bdy.h"
 #include "app/wrdShw/ftr/Ftr.h"
-#include "ast/Clp.h"
 #include "ast/Dta.h"
 #include "ast/Lng.h"
 #include "ast/Sel.h"
-#include "ast/Shr.h"
 #include "ast/Stn.h"
 #include "ast/Wrd.h"
-#include "plat/Log.h"
 #include "plat/TextField.h"
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace wrdShw {
 
@@ -52,18 +48,8 @@ QString WrdShw::shareText() const
 
 void WrdShw::share()
 {
-    const QString text = shareText();
-    if (Shr::isSupported) {
-        Shr::shareTxt(text);
-        return;
-    }
-    Clp::copy(text);
-    // The notice is the only confirmation, so it shows only when the copy took.
-    const QClipboard* c = QGuiApplication::clipboard();
-    if (c && c->text() == text)
-        (new Toast())->show(this, Dta::get(name, {QStringLiteral("toast"), QStringLiteral("copy")}));
-    else
-        qCWarning(lcShare).noquote() << QStringLiteral("Copy ERR! the clipboard did not take the key word's text");
+    kit::ShareOrCopy::run(this, shareText(), Dta::get(name, {QStringLiteral("toast"), QStringLiteral("copy")}),
+                          QStringLiteral("the key word's text"));
 }
 
 void WrdShw::hardBck() { ftr->bBck->doBtn(); }
