@@ -1,5 +1,6 @@
 #include "ast/Hlp.h"
 #include "ast/Fil.h"
+#include "ast/Pge.h"
 #include "ast/Pth.h"
 
 QString Hlp::thsPge;
@@ -23,6 +24,9 @@ void Hlp::add(const QString& label)
 
 void Hlp::show(const QString& label)
 {
+    // Help on that page already shows: a second one would only stack on it.
+    if (Pth::curId && Pth::curId() == Pge::P_Hlp && thsPge == label)
+        return;
     thsPge = label;
     if (Pth::showHlp)
         Pth::showHlp();

@@ -28,6 +28,8 @@ QString Cfg::site() { return withSlash(value(siteSet, "QURANVELUN_SITE", QV_SITE
 QString Cfg::audio() { return withSlash(value({}, "QURANVELUN_AUDIO", QV_AUDIO_DEFAULT)); }
 QString Cfg::audioTafFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_TAF_FALLBACK", QV_AUDIO_TAF_FALLBACK_DEFAULT)); }
 QString Cfg::audioVerFallback() { return withSlash(value({}, "QURANVELUN_AUDIO_VER_FALLBACK", QV_AUDIO_VER_FALLBACK_DEFAULT)); }
+QString Cfg::audioSite() { return value({}, "QURANVELUN_AUDIO_SITE", QV_AUDIO_SITE_DEFAULT); }
+QString Cfg::podcast() { return value({}, "QURANVELUN_PODCAST", QV_PODCAST_DEFAULT); }
 QString Cfg::link(const QString& name)
 {
     static const QHash<QString, const char*> defaults{

@@ -11,6 +11,9 @@ public:
     static QString audioTafFallback();  // QURANVELUN_AUDIO_TAF_FALLBACK
     static QString audioVerFallback();  // QURANVELUN_AUDIO_VER_FALLBACK
     static QString probe();             // QURANVELUN_PROBE
+    // Addresses the help pages link to: the recitation audio site and the translator's podcast page.
+    static QString audioSite();         // QURANVELUN_AUDIO_SITE
+    static QString podcast();           // QURANVELUN_PODCAST
     // The About screen's links and contact address, by name ("INTRO_FA", "INTRO_EN",
     // "KES_WEBSITE", "KES_FACEBOOK", "KES_YOUTUBE", "KES_TELEGRAM", "CONTACT"):
     // QURANVELUN_<name>; empty when not set.

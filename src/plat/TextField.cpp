@@ -24,6 +24,12 @@ bool same(qreal a, qreal b)
 
 const QColor SELECTION(51, 153, 255, 96);
 
+// The spaces justification widens: every space but the no-break space.
+bool stretches(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp;
+}
+
 } // namespace
 
 TextField::TextField(QGraphicsItem* parent)
@@ -44,6 +50,19 @@ void TextField::changed()
         prepareGeometryChange();
     dirty = true;
     update();
+}
+
+void TextField::setParagraphFormats(const std::vector<ParaFormat>& formats)
+{
+    if (formats == paraFormats)
+        return;
+    changed();
+    paraFormats = formats;
+}
+
+const TextField::ParaFormat* TextField::paraFormatOf(int para) const
+{
+    return para >= 0 && size_t(para) < paraFormats.size() ? &paraFormats[size_t(para)] : nullptr;
 }
 
 // ---- box
@@ -485,7 +504,7 @@ void TextField::layoutParagraphs(qreal contentW) const
             if (justify && to < p.length && natural < lineW) {
                 int spaces = 0;
                 for (int k = from; k < ln.innerEnd; ++k)
-                    spaces += ptext.at(k).isSpace();
+                    spaces += stretches(ptext.at(k));
                 if (spaces > 0) {
                     ln.extra = (lineW - natural) / spaces;
                     p.justified = true;
@@ -542,6 +561,12 @@ void TextField::placeLines() const
                 }
             } else if (lhMode == LineHeight::Percent) {
                 step = lhValue / 100 * size;
+            }
+            if (const ParaFormat* pf = paraFormatOf(ln.para)) {
+                if (pf->lineHeightPercent > 0)
+                    step = pf->lineHeightPercent / 100 * size;
+                if (ln.index == 0)
+                    step += pf->spaceBefore;
             }
             const qreal previous = baseline;
             baseline += step;
@@ -661,7 +686,7 @@ void TextField::prepareSpaces(int lineIndex) const
     const Para& p = paras[ln.para];
     const int from = p.layout->lineAt(ln.index).textStart();
     for (int k = from; k < ln.innerEnd; ++k) {
-        if (txt.at(p.start + k).isSpace())
+        if (stretches(txt.at(p.start + k)))
             ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
     }
     std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
@@ -688,7 +713,7 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
     prepareSpaces(lineIndex);
     const Para& p = paras[ln.para];
     r.translate(justifyShift(ln, r.center().x()), 0);
-    if (local < ln.innerEnd && txt.at(p.start + local).isSpace()) {
+    if (local < ln.innerEnd && stretches(txt.at(p.start + local))) {
         // The space itself takes the width it was given.
         if (dir == Qt::RightToLeft)
             r.setLeft(r.left() - ln.extra);

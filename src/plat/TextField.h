@@ -36,7 +36,11 @@ class QTextLayout;
 //
 // Justification widens the spaces of every line but a paragraph's last (never the gaps
 // between letters, which would tear joined Arabic and Persian words apart); the last line, and
-// a line without spaces, keeps to the side lines start from.
+// a line without spaces, keeps to the side lines start from. No-break spaces (U+00A0) keep
+// their width: a run of them is room held for something drawn over it.
+//
+// Paragraph formats: a paragraph may add space before its first line (not before the text's
+// first line) and take its own line-height percent in place of the field's.
 //
 // Range formats: setFormat() lays a format over a range; only the properties it holds override
 // what lies below, later ranges over earlier ones. Ranges stay when the base format changes
@@ -121,6 +125,14 @@ public:
     LineHeight lineHeightMode() const { return lhMode; }
     // The fixed height or the percent; 0 for the font's own.
     qreal lineHeight() const { return lhMode == LineHeight::Natural ? 0 : lhValue; }
+    // Per paragraph, by its index: the space added before its first line, and its own line
+    // height in percent of the largest font size on each line (0: the field's line height).
+    struct ParaFormat {
+        qreal spaceBefore = 0;
+        qreal lineHeightPercent = 0;
+        bool operator==(const ParaFormat&) const = default;
+    };
+    void setParagraphFormats(const std::vector<ParaFormat>& formats);
     // Paragraph indents at the start and at the end of every line (right and left in a
     // right-to-left field).
     void setIndents(qreal start, qreal end);
@@ -247,6 +259,7 @@ private:
     void buildSegments() const;
     void layoutParagraphs(qreal lineWidth) const;
     void placeLines() const;
+    const ParaFormat* paraFormatOf(int para) const;
     const Segment* segmentAt(int index) const;
     qreal maxSizeIn(int start, int end) const;
     static QFont fontOf(const Style& s);
@@ -277,6 +290,7 @@ private:
     Qt::LayoutDirection dir = Qt::LeftToRight;
     QString loc = QStringLiteral("en_US");
     std::vector<Range> ranges;
+    std::vector<ParaFormat> paraFormats;
 
     qreal setW = 100;
     qreal setH = 100;

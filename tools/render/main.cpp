@@ -3,6 +3,8 @@
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
 //          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N] [ID...]
+//   render --out DIR [--lang fa|en] --help KEY
+//   render --out DIR --help-page LABEL
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
@@ -17,6 +19,10 @@
 // --store puts sample offline packages in the audio store; "panel" draws the saved-package
 // list with its download panel mid-download, "player" the package screen with its player
 // open (DIR/<id>_<look>_<lang>.png).
+// --help KEY draws the help screen ("hlp") opened on that help page key, into
+// DIR/hlp_<KEY>_<lang>.png. --help-page LABEL draws the whole help page of that label
+// ("stn_en"), all its height, at the design scale, into DIR/help-<LABEL>.png; its source's
+// errors are printed, and make the run fail after the picture is written.
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
 #include "PkgLook.h"
@@ -26,6 +32,8 @@
 #include "app/Scr.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/abt/Abt.h"
+#include "app/hlp/Page.h"
+#include "app/hlp/PageView.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
 #include "app/serWrd/SerWrd.h"
@@ -47,6 +55,7 @@
 #include "ast/Wrd.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
+#include "plat/Fonts.h"
 #include "plat/Stage.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,10 +63,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -71,6 +82,7 @@ struct Job {
     bool tips = false;
     QString audio;
     QString query;    // the query the search screens show
+    QString helpKey;  // the help page key of the help screen
     unsigned row = 0; // a result row selected
 };
 
@@ -148,6 +160,8 @@ int renderOne(const Job& job)
             PkgLook::prepare();
         // The root screen shows the root of the first key word, the key-word screen that word.
         Sel::serTxtRut = QStringLiteral("اله");
+        if (!job.helpKey.isEmpty())
+            Hlp::thsPge = job.helpKey;
         if (job.id == Pge::P_WrdShw) {
             Wrd::load();
             Sel::wrdNum = 1;
@@ -231,7 +245,7 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.reader, job.about, storeLook})
+        for (const QString& look : {job.reader, job.about, storeLook, job.helpKey})
             if (!look.isEmpty())
                 name += '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
@@ -255,6 +269,36 @@ int renderOne(const Job& job)
     Clock::setManual(false);
     return rc;
 }
+
+// The whole help page of a label, at the design scale.
+int renderPage(const QString& out, const QString& label)
+{
+    if (!hlp::Page::exists(label)) {
+        std::fprintf(stderr, "render: no help page %s\n", qPrintable(label));
+        return 1;
+    }
+    Fonts::loadAll();
+    const hlp::Page page = hlp::Page::load(label);
+    QGraphicsScene scene;
+    auto* view = new hlp::PageView(page);
+    scene.addItem(view);
+    const QRectF r(0, 0, hlp::PageView::W, std::ceil(view->height()));
+    QImage img(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    scene.render(&p, QRectF(QPointF(0, 0), r.size()), r);
+    p.end();
+    const QString path = QDir(out).filePath(QStringLiteral("help-") + label + QStringLiteral(".png"));
+    if (!img.save(path)) {
+        std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    for (const QString& e : page.errors)
+        std::fprintf(stderr, "render: %s\n", qPrintable(e));
+    return page.errors.isEmpty() ? 0 : 1;
+}
 }
 
 int main(int argc, char** argv)
@@ -268,7 +312,9 @@ int main(int argc, char** argv)
 
     QCommandLineParser cl;
     cl.setApplicationDescription(QStringLiteral("Draws screens of the app into PNG files <out>/<id>_<lang>.png."));
-    cl.addHelpOption();
+    // "--help" names a help page key here, so the usage is under -h and -? alone.
+    const QCommandLineOption usage(QStringList{QStringLiteral("h"), QStringLiteral("?")}, QStringLiteral("Shows this usage."));
+    cl.addOption(usage);
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder of the pictures."), QStringLiteral("dir"));
     const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("fa or en (both unless given)."), QStringLiteral("lang"));
     const QCommandLineOption chapter(QStringLiteral("chapter"), QStringLiteral("Chosen chapter, 1 to 114 (2)."), QStringLiteral("n"));
@@ -287,9 +333,16 @@ int main(int argc, char** argv)
                                    QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
     const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens; the word number on the smart results, the form on the root-form results."), QStringLiteral("text"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select});
+    const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("The help screen on that help page key."),
+                                  QStringLiteral("key"));
+    const QCommandLineOption helpPage(QStringLiteral("help-page"),
+                                      QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
+                                      QStringLiteral("label"));
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, help, helpPage});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
+    if (cl.isSet(usage))
+        cl.showHelp();
 
     auto fail = [](const QString& why) {
         std::fprintf(stderr, "render: %s\n", qPrintable(why));
@@ -302,6 +355,11 @@ int main(int argc, char** argv)
         if (!langs.contains(cl.value(lang)))
             return fail(QStringLiteral("--lang is fa or en"));
         langs = {cl.value(lang)};
+    }
+    if (cl.isSet(helpPage)) {
+        if (!QDir().mkpath(cl.value(out)))
+            return fail(QStringLiteral("cannot make ") + cl.value(out));
+        return renderPage(cl.value(out), cl.value(helpPage));
     }
     Job job;
     job.out = cl.value(out);
@@ -353,6 +411,14 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("--about draws the About screen (abt) alone"));
         ids = {QStringLiteral("abt")};
     }
+    if (cl.isSet(help)) {
+        job.helpKey = cl.value(help);
+        if (job.helpKey.isEmpty())
+            return fail(QStringLiteral("--help takes a help page key"));
+        if (!ids.isEmpty() && ids != QStringList{QStringLiteral("hlp")})
+            return fail(QStringLiteral("--help draws the help screen (hlp) alone"));
+        ids = {QStringLiteral("hlp")};
+    }
     if (!job.reader.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("shw")})
             return fail(QStringLiteral("--reader draws the reader (shw) alone"));
@@ -391,6 +457,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--query") << job.query;
             if (job.row > 0)
                 args << QStringLiteral("--select") << QString::number(job.row);
+            if (!job.helpKey.isEmpty())
+                args << QStringLiteral("--help") << job.helpKey;
             args << id;
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,25 +1,48 @@
 #include "app/hlp/Hlp.h"
+#include "app/Btn.h"
+#include "app/Mov.h"
+#include "app/hlp/Hdr.h"
+#include "app/hlp/Page.h"
+#include "app/hlp/Sharh.h"
+#include "ast/Dta.h"
 #include "ast/Hlp.h"
-#include "ast/Aln.h"
-#include "ast/Col.h"
-#include "ast/Fnt.h"
+#include "ast/Lng.h"
 #include "ast/Stn.h"
-#include "plat/TextField.h"
 
 namespace hlp {
 
 Hlp::Hlp()
 {
-    page = new TextField(this);
-    page->setWidth(560);
-    page->setPos(20, 400);
+    hdr = new Hdr(this);
+    sharh = new Sharh(this);
+    bBck = new Btn(this);
+    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
+    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
+    // Back to the screen below this one in the history, built anew; the press ignores a
+    // second touch while it runs.
+    bBck->onAct = [] { Mov::bck(); };
+}
+
+QString Hlp::builtInTitle(const QString& lng)
+{
+    return lng == Lng::FA ? QStringLiteral("راهنما") : QStringLiteral("Help");
 }
 
 void Hlp::setData()
 {
-    StandIn::setData();
-    Fnt::setFont(page, Fnt::FRANKLIN, 36, 0, Col::Siah_M, Aln::C);
-    page->setText(::Hlp::thsPge + QLatin1Char('_') + Stn::lng);
+    const bool fa = Stn::lng == Lng::FA;
+    QString title = Dta::get(name, {QStringLiteral("ttl")});
+    if (title.isEmpty())
+        title = builtInTitle(Stn::lng);
+    hdr->setTitle(title);
+    bBck->gotoAndStop(Stn::lng);
+    bBck->setPos(fa ? 530 : 70, 930);
+    // The key is read once, as the page is chosen.
+    sharh->setFrame(Page::labelFor(::Hlp::thsPge, Stn::lng));
 }
+
+QList<Prt*> Hlp::parts() { return {hdr, sharh, bBck}; }
+
+void Hlp::hardBck() { bBck->doBtn(); }
 
 }

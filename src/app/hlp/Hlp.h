@@ -1,17 +1,32 @@
 #pragma once
-#include "app/_standIn/StandIn.h"
+#include "app/Scr.h"
+
+class Btn;
 
 namespace hlp {
 
-// The help screen until its pages are built: it names the page it would show.
-class Hlp : public StandIn {
+class Hdr;
+class Sharh;
+
+// The help screen: under its title the help page of the key its opener recorded, in the
+// interface language (or the nearest page there is), in a scroll area; Back returns to the
+// screen help was opened from, built anew.
+class Hlp : public Scr {
     Q_OBJECT
 public:
     Hlp();
-    TextField* page = nullptr;
+    void hardBck() override;
+
+    Hdr* hdr = nullptr;
+    Sharh* sharh = nullptr;
+    Btn* bBck = nullptr;
+
+    // The title when the screen's text table cannot be read.
+    static QString builtInTitle(const QString& lng);
 
 protected:
     void setData() override;
+    QList<Prt*> parts() override;
 };
 
 }
