@@ -1,5 +1,12 @@
-#include "TestEnv.h"
+#include "TestApp.h"
+#include "app/Btn.h"
+#include "app/Mov.h"
+#include "app/Scr.h"
+#include "app/hlp/Hlp.h"
+#include "app/hlp/Sharh.h"
+#include "app/kit/Hdr.h"
 #include "app/kit/SerFrm.h"
+#include "app/serWrd/SerWrd.h"
 #include "ast/Dta.h"
 #include "ast/Rut.h"
 #include "ast/Sel.h"
@@ -10,10 +17,28 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-// The example figures of the search, root and key-word help pages against the built data set:
-// each example query, run through the real search, finds what its page says it finds, and the
+// The search, root and key-word help pages: each screen's help button opens its own page, each
+// example query, run through the real search, finds what its page says it finds, and the
 // key-word example is one line of the key-word table, the same on both pages.
 namespace {
+// The header help button of the current screen.
+Btn* helpButton()
+{
+    Scr* s = TestApp::cur();
+    if (auto* e = dynamic_cast<serWrd::SerWrd*>(s))
+        return e->bHlp;
+    if (auto* f = dynamic_cast<kit::SerFrm*>(s))
+        return f->helpBtn;
+    QList<QGraphicsItem*> todo = s ? s->childItems() : QList<QGraphicsItem*>();
+    while (!todo.isEmpty()) {
+        QGraphicsItem* it = todo.takeFirst();
+        if (auto* b = dynamic_cast<kit::BHlp*>(it))
+            return b;
+        todo << it->childItems();
+    }
+    return nullptr;
+}
+
 QString page(const QString& label)
 {
     QFile f(QStringLiteral(":/hlp/") + label + QStringLiteral(".txt"));
@@ -92,6 +117,48 @@ class TstHlpSer : public QObject {
     Q_OBJECT
 private slots:
     void init() { TestEnv::resetHolders(); }
+
+    void helpButtonOpensThePage_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<QStringList>("path");
+        const QStringList both{"serWrd", "serShw", "serShwFa", "serShwInt", "wrdLst"};
+        for (const QString& id : both)
+            for (const char* lng : {"fa", "en"})
+                QTest::newRow(qPrintable(id + "_" + lng)) << QString(lng) << QStringList{id};
+        QTest::newRow("serShwEn_en") << "en" << QStringList{"serShwEn"};
+        QTest::newRow("rutShw_fa") << "fa" << QStringList{"rutShw"};
+        QTest::newRow("serShwRut_fa") << "fa" << QStringList{"rutShw", "serShwRut"};
+        QTest::newRow("wrdShw_fa") << "fa" << QStringList{"wrdLst", "wrdShw"};
+        QTest::newRow("wrdShw_en") << "en" << QStringList{"wrdLst", "wrdShw"};
+    }
+    // Each screen's own page, in the interface language, with no fallback.
+    void helpButtonOpensThePage()
+    {
+        QFETCH(QString, lng);
+        QFETCH(QStringList, path);
+        TestApp app(lng);
+        Sel::serTxt = QStringLiteral("الله");
+        Sel::serTxtFa = QStringLiteral("خدا");
+        Sel::serTxtEn = QStringLiteral("allah");
+        Sel::serTxtRut = QStringLiteral("کتب");
+        Sel::chpNum = Sel::verNum = 1;
+        Sel::wrdNum = 1;
+        Ser::wrdNum = 1;
+        for (const QString& id : path) {
+            Mov::fwd(id);
+            TestApp::run(1500);
+        }
+        QCOMPARE(TestApp::curId(), path.last());
+        Btn* b = helpButton();
+        QVERIFY(b && b->isVisible());
+        emit b->down(QPointF());
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("hlp"));
+        auto* h = dynamic_cast<hlp::Hlp*>(TestApp::cur());
+        QVERIFY(h);
+        QCOMPARE(h->sharh->label, path.last() + QLatin1Char('_') + lng);
+    }
 
     // The three examples of the Persian search-entry page: the query of each (set in the title
     // face), its kind, and what its result line names.
