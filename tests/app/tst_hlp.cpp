@@ -9,6 +9,7 @@
 #include "app/hlp/Hlp.h"
 #include "app/hlp/Page.h"
 #include "app/hlp/PageView.h"
+#include "app/hlp/Pic.h"
 #include "app/hlp/Sharh.h"
 #include "ast/Dta.h"
 #include "ast/Hlp.h"
@@ -18,7 +19,10 @@
 #include "plat/Dirs.h"
 #include "plat/IOSScrollArea.h"
 #include "plat/TextField.h"
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QKeyEvent>
+#include <memory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,7 +214,7 @@ private slots:
         Scr* first = TestApp::cur();
         Hlp::show(Hlp::HLP_ERROR_STORAGE);
         TestApp::run(1000);
-        QCOMPARE(TestApp::cur(), first);
+        QVERIFY(TestApp::cur() == first);
         QCOMPARE(TestApp::history(), QStringList({"hme", "sel1", "shw", "hlp"}));
         Hlp::thsPge = QStringLiteral("shw");
         Hlp::show(Hlp::HLP_ERROR_STORAGE);
@@ -321,6 +325,36 @@ private slots:
         checkPictures(v);
         // Nothing opened on the drag, though it started over the page.
         QCOMPARE(Browser::count(), 0);
+    }
+
+    // Every picture name draws a picture in each face, drawn from its button (no blank box),
+    // and leaves the interface language as it was.
+    void everyPictureDraws()
+    {
+        TestApp app("fa");
+        QGraphicsScene scene;
+        for (const QString& lng : {QStringLiteral("fa"), QStringLiteral("en")}) {
+            for (const QString& name : hlp::Pic::names()) {
+                Clip* c = hlp::Pic::make(name, lng, nullptr);
+                QVERIFY2(c, qPrintable(name));
+                scene.addItem(c);
+                QCOMPARE(Stn::lng, QString("fa"));
+                QVERIFY(c->boundingRect().width() > 20 && c->boundingRect().height() > 20);
+                const auto* px = c->childItems().isEmpty() ? nullptr : dynamic_cast<QGraphicsPixmapItem*>(c->childItems().first());
+                QVERIFY(px);
+                const QImage img = px->pixmap().toImage();
+                int inked = 0;
+                for (int y = 0; y < img.height(); y += 2)
+                    for (int x = 0; x < img.width(); x += 2)
+                        inked += qAlpha(img.pixel(x, y)) > 128;
+                QVERIFY2(inked > 50, qPrintable(name + '_' + lng));
+            }
+        }
+        QVERIFY(!hlp::Pic::make("bNone", "fa", nullptr));
+        // The key verse stands under its caption.
+        std::unique_ptr<Clip> key(hlp::Pic::make("bKey", "en", nullptr));
+        std::unique_ptr<Clip> juz(hlp::Pic::make("bJoz", "en", nullptr));
+        QVERIFY(key->boundingRect().height() > juz->boundingRect().height() + 30);
     }
 
     // A tap on a link opens its address; a drag from it, a tap beside it and a hidden link's

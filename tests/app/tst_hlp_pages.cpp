@@ -4,6 +4,9 @@
 #include "plat/Clip.h"
 #include "plat/Fonts.h"
 #include "plat/TextField.h"
+#include "ast/Fnt.h"
+#include <QFontMetricsF>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
@@ -64,6 +67,127 @@ class TstHlpPages : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { Fonts::loadAll(); }
+
+    // What a source line reads as: the paragraph's text, the kind, the counts, the errors.
+    void sourceLines_data()
+    {
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<QString>("text"); // of the last paragraph, no-break spaces as "_"
+        QTest::addColumn<int>("paras");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("spaces kept") << "P  two  spaces " << " two  spaces " << 1 << 0;
+        QTest::newRow("gap of eleven") << "P ({gap:bHlp:11})" << "(___________)" << 1 << 0;
+        QTest::newRow("escapes") << "P \\{\\}\\\\" << "{}\\" << 1 << 0;
+        QTest::newRow("nested spans") << "P {a:{hlink:site:Search}}:" << "Search:" << 1 << 0;
+        QTest::newRow("comment and directives") << "# c\n@spaceBefore 4\n@style all size=30\nT x" << "x" << 1 << 0;
+        QTest::newRow("empty line and E") << "E\n\nT t" << "t" << 3 << 0;
+        QTest::newRow("band of three") << "B3 bJoz bPge" << "" << 3 << 0;
+        QTest::newRow("unknown tag") << "P a{b:c}d" << "a{b:c}d" << 1 << 1;
+        QTest::newRow("unknown picture") << "P ({gap:bNone:3})" << "({gap:bNone:3})" << 1 << 1;
+        QTest::newRow("unknown address") << "P {link:elsewhere:x}" << "{link:elsewhere:x}" << 1 << 1;
+        QTest::newRow("unclosed brace") << "P a{a:b" << "a{a:b" << 1 << 1;
+        QTest::newRow("stray closing brace") << "P a}b" << "a}b" << 1 << 1;
+        QTest::newRow("bad accent colour") << "P {a#12:x}" << "{a#12:x}" << 1 << 1;
+        QTest::newRow("gap without its count") << "P {gap:bHlp}" << "{gap:bHlp}" << 1 << 1;
+        QTest::newRow("bad line") << "X nothing" << "" << 0 << 1;
+        QTest::newRow("band of five") << "B5 bJoz" << "" << 0 << 1;
+        QTest::newRow("band of an unknown picture") << "B bJoz bNone" << "" << 0 << 1;
+        QTest::newRow("directive after a paragraph") << "P a\n@spaceBefore 3" << "a" << 1 << 1;
+        QTest::newRow("unknown style field") << "@style body weight=bold\nP a" << "a" << 1 << 1;
+        QTest::newRow("unknown style") << "@style caption size=3\nP a" << "a" << 1 << 1;
+    }
+    void sourceLines()
+    {
+        QFETCH(QString, src);
+        QFETCH(QString, text);
+        QFETCH(int, paras);
+        QFETCH(int, errors);
+        const hlp::Page p = hlp::Page::parse(src + '\n', "en", "t_en");
+        QCOMPARE(p.paras.size(), paras);
+        QVERIFY2(p.errors.size() == errors, qPrintable(p.errors.join('\n')));
+        if (paras > 0)
+            QCOMPARE(QString(p.paras.last().text).replace(QChar::Nbsp, '_'), text);
+        for (const QString& e : p.errors)
+            QVERIFY(e.startsWith("t_en:"));
+    }
+
+    // Styles, spans and links as read: the paragraph kinds, the page's departures, the order
+    // of nested spans, and what a link covers.
+    void stylesSpansAndLinks()
+    {
+        const hlp::Page p = hlp::Page::parse("@style body color=#000033 size=30\n@style accent font=nazanin\n@spaceBefore 4\n"
+                                             "E\nT Title\nH Head\nP a {a#0000ff:b {link:podcast:c}} {hlink:site:d}\n",
+                                             "fa");
+        QVERIFY(p.errors.isEmpty());
+        QCOMPARE(p.spaceBefore, 4.0);
+        QCOMPARE(p.style(hlp::Page::Kind::Body).colour, QColor("#000033"));
+        QCOMPARE(p.style(hlp::Page::Kind::Body).size, 30.0);
+        QCOMPARE(p.style(hlp::Page::Kind::Title).size, 38.0);
+        QCOMPARE(p.paras.at(0).kind, hlp::Page::Kind::Title);
+        QCOMPARE(p.paras.at(0).text, QString());
+        QCOMPARE(p.paras.at(2).kind, hlp::Page::Kind::Head);
+        const hlp::Page::Para& b = p.paras.at(3);
+        QCOMPARE(b.text, QString("a b c d"));
+        // The accent first, then the link inside it, which lies above it.
+        QCOMPARE(b.spans.size(), 2);
+        QCOMPARE(b.spans.at(0).format.colour, QColor("#0000ff"));
+        QCOMPARE(b.spans.at(0).format.family, std::optional<QString>(Fnt::NAZANIN));
+        QCOMPARE(b.spans.at(0).start, 2);
+        QCOMPARE(b.spans.at(0).end, 5);
+        QCOMPARE(b.spans.at(1).format.colour, QColor("#0066ff"));
+        QVERIFY(b.spans.at(1).underline);
+        QCOMPARE(p.links.size(), 2);
+        QCOMPARE(p.links.at(0).start, 4);
+        QCOMPARE(p.links.at(0).end, 5);
+        QVERIFY(!p.links.at(0).hidden);
+        QVERIFY(p.links.at(1).hidden);
+        QCOMPARE(p.visibleLinks(), 1);
+        QCOMPARE(p.hiddenLinks(), 1);
+        // The defaults of each language.
+        QCOMPARE(hlp::Page::parse("P a", "fa").spaceBefore, 0.0);
+        QCOMPARE(hlp::Page::parse("P a", "en").spaceBefore, 10.0);
+    }
+
+    // Laid out: a gap keeps every space at its width, an English title stands a line lower than
+    // a Persian one, English paragraphs have 10 units before them, the Persian none.
+    void layout()
+    {
+        auto view = [](const QString& src, const QString& lng) { return new hlp::PageView(hlp::Page::parse(src, lng)); };
+        // Justified, the gap's spaces are not widened: the gap is as wide as eleven spaces.
+        std::unique_ptr<hlp::PageView> g(view("P word word word word word ({gap:bHlp:11}) word word word word word word word "
+                                              "word word word word word word",
+                                              "en"));
+        const hlp::Page::Gap& gap = g->page().gaps.first();
+        qreal spaces = 0;
+        for (int i = gap.start; i < gap.end; ++i)
+            spaces += g->tlfText->charBoundaries(g->textIndex(0, i)).width();
+        QVERIFY(spaces > 0);
+        QVERIFY(qAbs(g->gapRect(0).width() - spaces) < 1);
+        QVERIFY(qAbs(g->gapRect(0).width() / 11 - QFontMetricsF(g->tlfText->fontAt(0)).horizontalAdvance(QChar::Nbsp)) < 0.5);
+        // The line is justified: its plain spaces are widened.
+        const int gapLine = g->tlfText->lineIndexOfChar(g->textIndex(0, gap.start));
+        QVERIFY(gapLine < g->tlfText->lineCount() - 1);
+        const QString t = g->page().paras.first().text;
+        int plain = -1;
+        for (int i = 0; i < t.size() && plain < 0; ++i)
+            if (t.at(i) == ' ' && g->tlfText->lineIndexOfChar(g->textIndex(0, i)) == gapLine)
+                plain = i;
+        QVERIFY(plain >= 0);
+        QVERIFY(g->tlfText->charBoundaries(g->textIndex(0, plain)).width() > g->gapRect(0).width() / 11 + 1);
+
+        const QString same = QStringLiteral("@style all font=franklin size=34 baseline=0\n");
+        std::unique_ptr<hlp::PageView> fa(view(same + "T t\nP a\nP b", "fa"));
+        std::unique_ptr<hlp::PageView> en(view(same + "E\nT t\nP a\nP b", "en"));
+        auto top = [](hlp::PageView* v, int para) {
+            return v->tlfText->charBoundaries(v->textIndex(para, 0)).top();
+        };
+        const qreal faStep = top(fa.get(), 2) - top(fa.get(), 1);
+        const qreal enStep = top(en.get(), 3) - top(en.get(), 2);
+        QVERIFY(qAbs(enStep - faStep - 10) < 0.5);
+        QVERIFY(top(en.get(), 1) > top(fa.get(), 0) + 40);
+        QCOMPARE(fa->tlfText->direction(), Qt::RightToLeft);
+        QCOMPARE(en->tlfText->direction(), Qt::LeftToRight);
+    }
 
     void tablesRead()
     {

@@ -42,6 +42,7 @@
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
+#include "ast/Col.h"
 #include "ast/Hlp.h"
 #include "ast/Nws.h"
 #include "ast/Pge.h"
@@ -284,7 +285,8 @@ int renderPage(const QString& out, const QString& label)
     scene.addItem(view);
     const QRectF r(0, 0, hlp::PageView::W, std::ceil(view->height()));
     QImage img(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
+    // On the app's own background.
+    img.fill(Col::toColor(Col::Zard_L));
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     scene.render(&p, QRectF(QPointF(0, 0), r.size()), r);
