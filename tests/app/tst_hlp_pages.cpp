@@ -5,9 +5,9 @@
 #include "plat/Fonts.h"
 #include "plat/TextField.h"
 #include "ast/Fnt.h"
+#include <QDir>
 #include <QFontMetricsF>
 #include <memory>
-#include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTest>
@@ -200,6 +200,32 @@ private slots:
             QVERIFY2(!seen.contains(row.label), qPrintable(row.label + " listed twice"));
             seen << row.label;
         }
+        // Every page the app holds has its row, and the app holds every page but the three pairs of
+        // a key and a language that no opener forms.
+        QStringList held;
+        for (const QString& f : QDir(QStringLiteral(":/hlp")).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            held << f.chopped(4);
+        held.sort();
+        seen.sort();
+        QCOMPARE(held, seen);
+        const QStringList keys = {QStringLiteral("fndHlp"),    QStringLiteral("abt"),       QStringLiteral("favLst"),
+                                  QStringLiteral("jozNum"),    QStringLiteral("pgeNum"),    QStringLiteral("pkgLst"),
+                                  QStringLiteral("pkgLstSsn"), QStringLiteral("pkgShw"),    QStringLiteral("sel1"),
+                                  QStringLiteral("serShw"),    QStringLiteral("serShwRut"), QStringLiteral("serShwFa"),
+                                  QStringLiteral("serShwInt"), QStringLiteral("serWrd"),    QStringLiteral("shw"),
+                                  QStringLiteral("stn"),       QStringLiteral("serShwEn"),  QStringLiteral("verNum"),
+                                  QStringLiteral("rutShw"),    QStringLiteral("wrdShw"),    QStringLiteral("wrdLst"),
+                                  QStringLiteral("nws"),       QStringLiteral("nte"),       QStringLiteral("errStorage")};
+        const QStringList none = {QStringLiteral("serShwEn_fa"), QStringLiteral("serShwRut_en"),
+                                  QStringLiteral("rutShw_en")};
+        QStringList expected;
+        for (const QString& k : keys)
+            for (const char* l : {"_fa", "_en"})
+                if (!none.contains(k + QLatin1String(l)))
+                    expected << k + QLatin1String(l);
+        expected.sort();
+        QCOMPARE(expected.size(), 45);
+        QCOMPARE(held, expected);
     }
 
     void page_data()
