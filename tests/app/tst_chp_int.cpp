@@ -50,10 +50,8 @@ chpInt::ChpInt* openAt(unsigned chp)
 QStringList toasts()
 {
     QStringList out;
-    for (QGraphicsItem* k : TestApp::cur()->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t->field(Stn::lng)->text());
+    for (Toast* t : TestApp::toasts())
+        out.append(t->field(Stn::lng)->text());
     return out;
 }
 }

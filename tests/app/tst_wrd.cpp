@@ -45,15 +45,6 @@ wrdLst::WrdLst* openList()
 
 QString name(int pos, int field) { return Wrd::flds(pos).value(field); }
 
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
-}
 }
 
 // The key-word list and the key-word screen on the shipped key-word table: the order in each
@@ -293,7 +284,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         press(w->ftr->bShr);
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QList<Toast*> t = toastsOn(w);
+        QList<Toast*> t = TestApp::toasts(w);
         QCOMPARE(t.size(), 1);
         QCOMPARE(t[0]->field(lng)->text(), toast);
         // A double tap on the commentary shares the same way.

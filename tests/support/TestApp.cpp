@@ -5,6 +5,7 @@
 #include "ast/Sel.h"
 #include "app/Mov.h"
 #include "app/_screenHlp/ScreenHlp.h"
+#include "app/_toast/Toast.h"
 #include "plat/Clip.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
@@ -60,6 +61,20 @@ void TestApp::run(int ms)
 }
 
 Scr* TestApp::cur() { return App::thsPge(); }
+
+QList<Toast*> TestApp::toasts(QGraphicsItem* on)
+{
+    QList<Toast*> out;
+    if (!on)
+        on = cur();
+    if (!on)
+        return out;
+    for (QGraphicsItem* k : on->childItems())
+        if (auto* t = dynamic_cast<Toast*>(k))
+            if (t->isVisible())
+                out.append(t);
+    return out;
+}
 
 QString TestApp::curId()
 {

@@ -1,11 +1,14 @@
 #pragma once
 #include "TestEnv.h"
+#include <QList>
 #include <QString>
 #include <memory>
 
 class Clip;
 class Main;
 class Scr;
+class Toast;
+class QGraphicsItem;
 
 // The whole app in a test: fresh storage roots, the data set the build made as the shipped
 // data, the manual clock, and the window started as at launch. A test that needs other data
@@ -24,6 +27,8 @@ public:
     static Scr* cur();
     static QString curId();
     static QStringList history();
+    // The toasts showing on a screen (the current one unless told).
+    static QList<Toast*> toasts(QGraphicsItem* on = nullptr);
     // The reader at the verse, without its first-use tip, its fades done.
     static void openReader(unsigned chp, unsigned ver);
     // A finger on the middle of the clip, through the window: it reaches the clip only when
