@@ -467,6 +467,14 @@ void TextField::layoutParagraphs(qreal contentW) const
         for (; it != segs.end() && it->start < end; ++it) {
             if (it->style == base)
                 continue;
+            // A range that changes only the colour is no format of the layout: a format boundary
+            // would break the shaping there, and with it the joining of Arabic letters inside a
+            // word. Such a paragraph is drawn from its glyph runs, which take each range's colour.
+            if (it->style.family == base.family && same(it->style.size, base.size) && it->style.bold == base.bold
+                && same(it->style.shift, base.shift)) {
+                p.recoloured = true;
+                continue;
+            }
             QTextLayout::FormatRange fr;
             fr.start = std::max(it->start, start) - start;
             fr.length = std::min(it->end, end) - start - fr.start;
@@ -1031,7 +1039,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     painter->setPen(base.colour);
     const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
     for (const Para& p : paras) {
-        if (!p.justified) {
+        if (!p.justified && !p.recoloured) {
             p.layout->draw(painter, origin, {}, exposed);
             continue;
         }
@@ -1039,7 +1047,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             const Line& ln = lines[k];
             if (ln.bottom + origin.y() < near.top() || ln.top + origin.y() > near.bottom())
                 continue;
-            if (ln.extra <= 0) {
+            if (ln.extra <= 0 && !p.recoloured) {
                 painter->setPen(base.colour);
                 p.layout->lineAt(ln.index).draw(painter, origin);
                 continue;

@@ -231,6 +231,7 @@ private:
         int firstLine = 0;
         int lineCount = 0;
         bool justified = false; // holds lines that are justified
+        bool recoloured = false; // holds ranges that differ from the base in colour alone
         std::unique_ptr<QTextLayout> layout;
     };
     struct Run {

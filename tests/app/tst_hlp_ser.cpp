@@ -65,11 +65,9 @@ QStringList paragraphs(const QString& src)
     return out;
 }
 
-// A line's text as shown: the markup of spans dropped, their text kept, and the zero-width
-// joiners that keep a word's letters joined across a change of colour left out.
+// A line's text as shown: the markup of spans dropped, their text kept.
 QString shown(QString l)
 {
-    l.remove(QChar(0x200D));
     static const QRegularExpression open(QStringLiteral("\\{(a(#[0-9a-fA-F]{6})?|f:\\w+|z\\d+|h?link:\\w+):"));
     static const QRegularExpression gap(QStringLiteral("\\{gap:\\w+:\\d+\\}"));
     l.remove(gap);

@@ -595,6 +595,46 @@ private slots:
         }
         QVERIFY(reds > 10);
     }
+
+    void aColourInsideAWordKeepsItsLettersJoined()
+    {
+        // Three letters of a word in another colour: the word is shaped as a whole, its letters
+        // take the same joined forms as without the colour, and the range is drawn in its colour.
+        const QString word = QString::fromUtf8("للکتب ستکتب");
+        auto glyphs = [&](TextField& f) {
+            QList<quint32> out;
+            for (const QGlyphRun& r : f.glyphRuns(0))
+                out += r.glyphIndexes();
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        TextField plain;
+        plain.setWidth(400);
+        style(plain, Fnt::ZAR, 40, Qt::RightToLeft, TextField::Align::Right);
+        plain.setText(word);
+        TextField coloured;
+        coloured.setWidth(400);
+        style(coloured, Fnt::ZAR, 40, Qt::RightToLeft, TextField::Align::Right);
+        coloured.setText(word);
+        coloured.setFormat(2, 5, {QColor(Qt::red), {}, {}, {}, {}});
+        QCOMPARE(glyphs(coloured), glyphs(plain));
+
+        const QImage im = render(coloured, QSize(400, 100));
+        QRect red;
+        for (int i = 2; i < 5; ++i)
+            red = red.united(coloured.charBoundaries(i).toAlignedRect());
+        int reds = 0, blacks = 0;
+        for (int y = 0; y < im.height(); ++y) {
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    reds += red.contains(x, y) ? 1 : -1000;
+                blacks += qGray(c.rgb()) < 60;
+            }
+        }
+        QVERIFY(reds > 10);
+        QVERIFY(blacks > 10);
+    }
 };
 
 QTEST_MAIN(TstTextField)
