@@ -42,6 +42,29 @@ void toReader()
     Mov::fwd(QStringLiteral("shw"));
 }
 
+// Each on its own, so that a profiler can be told to look at one (callgrind's --toggle-collect).
+Q_NEVER_INLINE std::vector<double> againFromHome(ScreenDrawn& drawn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 20; ++i) {
+        drawn.time([] { Mov::fwd(QStringLiteral("hme")); });
+        Spin::settle(30);
+        v.push_back(drawn.time(toReader));
+        Spin::settle(30);
+    }
+    return v;
+}
+
+Q_NEVER_INLINE std::vector<double> againFromReader(ScreenDrawn& drawn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 20; ++i) {
+        v.push_back(drawn.time(toReader));
+        Spin::settle(30);
+    }
+    return v;
+}
+
 int child(int argc, char** argv)
 {
     QApplication a(argc, argv);
@@ -76,19 +99,8 @@ int child(int argc, char** argv)
     }
 
     // Opening it again, its data held: from home, then from the reader itself.
-    std::vector<double> fromHome, fromReader;
-    for (int i = 0; i < 20; ++i) {
-        drawn.time([] { Mov::fwd(QStringLiteral("hme")); });
-        Spin::settle(30);
-        fromHome.push_back(drawn.time(toReader));
-        Spin::settle(30);
-    }
-    for (int i = 0; i < 20; ++i) {
-        fromReader.push_back(drawn.time(toReader));
-        Spin::settle(30);
-    }
-    std::printf("home %.3f\n", Figure::median(fromHome));
-    std::printf("reader %.3f\n", Figure::median(fromReader));
+    std::printf("home %.3f\n", Figure::median(againFromHome(drawn)));
+    std::printf("reader %.3f\n", Figure::median(againFromReader(drawn)));
     std::fflush(stdout);
     return 0;
 }
