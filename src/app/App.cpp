@@ -15,6 +15,7 @@
 #include "ast/Stn.h"
 #include "ast/StgTxt.h"
 #include "ast/UsrFil.h"
+#include "plat/FileIo.h"
 #include "plat/Stage.h"
 #include "app/_loading/Loading.h"
 #include "app/_toast/Toast.h"
@@ -72,7 +73,11 @@ void App::init()
     // Laid out for 600 x 1000; the view stretches it to the window.
     setVisible(true);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::onState);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { saveAll(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        saveAll();
+        // Nothing written behind is lost at the end.
+        FileIo::flushWrites();
+    });
     UsrFil::init(Main::w);
     addPge(Cls::getPge(Pge::P_Hme));
     for (const unsigned n : Fil::qryFolders(unsigned(Qry::ttl())))

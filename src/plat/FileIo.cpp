@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QHash>
+#include <QMutex>
 #include <QThreadPool>
 
 namespace {
@@ -13,6 +15,27 @@ QThreadPool& pool()
     static QThreadPool p;
     return p;
 }
+
+// The writes behind: one thread, and the bytes each path waits to have written, with the
+// number of the write that put them there.
+QThreadPool& behindPool()
+{
+    static QThreadPool* p = [] {
+        auto* q = new QThreadPool();
+        q->setMaxThreadCount(1);
+        return q;
+    }();
+    return *p;
+}
+
+struct Waiting {
+    QByteArray bytes;
+    quint64 number = 0;
+};
+QMutex waitingLock;
+QHash<QString, Waiting> waiting;
+quint64 lastNumber = 0;
+bool flushAtQuit = false;
 }
 
 bool FileIo::writeWhole(const QString& absPath, const QByteArray& bytes, QString* error)
@@ -80,3 +103,43 @@ void FileIo::removeTreeAsync(const QString& absPath)
 }
 
 void FileIo::waitIdle() { pool().waitForDone(); }
+
+void FileIo::writeBehind(const QString& absPath, const QByteArray& bytes)
+{
+    if (!flushAtQuit && QCoreApplication::instance()) {
+        qAddPostRoutine(flushWrites);
+        flushAtQuit = true;
+    }
+    {
+        const QMutexLocker lock(&waitingLock);
+        waiting[absPath] = {bytes, ++lastNumber};
+    }
+    behindPool().start([absPath] {
+        Waiting w;
+        {
+            const QMutexLocker lock(&waitingLock);
+            const auto it = waiting.constFind(absPath);
+            if (it == waiting.constEnd())
+                return; // an earlier turn of the path wrote its newest bytes
+            w = *it;
+        }
+        QString err;
+        if (!writeWhole(absPath, w.bytes, &err))
+            qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
+        const QMutexLocker lock(&waitingLock);
+        const auto it = waiting.find(absPath);
+        if (it != waiting.end() && it->number == w.number)
+            waiting.erase(it);
+    });
+}
+
+std::optional<QByteArray> FileIo::pending(const QString& absPath)
+{
+    const QMutexLocker lock(&waitingLock);
+    const auto it = waiting.constFind(absPath);
+    if (it == waiting.constEnd())
+        return std::nullopt;
+    return it->bytes;
+}
+
+void FileIo::flushWrites() { behindPool().waitForDone(); }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // File work that runs off the UI thread, its end reported back on the UI thread.
 class FileIo {
@@ -20,4 +21,14 @@ public:
     // flushed to a temporary file before it replaces the old one; when any is not (a full
     // disk) the old file stays as it was and the result is false.
     static bool writeWhole(const QString& absPath, const QByteArray& bytes, QString* error = nullptr);
+
+    // A user file written behind the caller's back: whole or not at all, as writeWhole writes,
+    // on a thread of its own, every path's writes one after another in the order given (one
+    // still waiting for its turn is replaced by a newer one of its path). Until it has ended,
+    // pending() gives its bytes, so that what reads the file sees them at once; a failure
+    // leaves the old file and is traced as "Save ERR! ". The application's end waits for them.
+    static void writeBehind(const QString& absPath, const QByteArray& bytes);
+    static std::optional<QByteArray> pending(const QString& absPath);
+    // Waits until every write behind has ended.
+    static void flushWrites();
 };

@@ -205,7 +205,8 @@ void Shw::closing()
     Evt::e.remove(Evt::SND_EVENT, this);
     Evt::e.remove(Evt::DWN_EVENT, this);
     Evt::e.remove(Evt::SHW_UPDATE, this);
-    Ext::save();
+    // Written behind: the next screen need not wait for the disk.
+    Ext::saveBehind();
     // The verse the back button remembered is for this one save.
     Ext::lstChp = 0;
     Ext::lstVer = 0;
