@@ -161,6 +161,7 @@ int main(int argc, char** argv)
     Figure::print(QStringLiteral("compose 2:282 with its translation (%1 characters)").arg(length), compose, 5,
                   QStringLiteral("the text field's text and formats set (TextMc::activate), median of 200 a run"));
     Figure::print(QStringLiteral("  the same with its layout"), laid, -1,
-                  QStringLiteral("the same, then the field laid out (TextField::relayout)"));
+                  QStringLiteral("the same, then the field laid out (TextField::relayout; the same text again takes "
+                                 "its kept layout)"));
     return 0;
 }
