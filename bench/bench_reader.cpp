@@ -43,6 +43,8 @@ void toReader()
 }
 
 // Each on its own, so that a profiler can be told to look at one (callgrind's --toggle-collect).
+Q_NEVER_INLINE double firstOpen(ScreenDrawn& drawn) { return drawn.time(toReader); }
+
 Q_NEVER_INLINE std::vector<double> againFromHome(ScreenDrawn& drawn)
 {
     std::vector<double> v;
@@ -75,8 +77,8 @@ int child(int argc, char** argv)
     Stn::shwLng = QStringLiteral("arfa");
     ScreenDrawn drawn(&m);
     // A moment on home first, as a user takes: its drawing and the font faces are done by then.
-    Spin::settle(1000);
-    std::printf("first %.3f\n", drawn.time(toReader));
+    Spin::settle(qEnvironmentVariableIntValue("QV_SETTLE") ? qEnvironmentVariableIntValue("QV_SETTLE") : 1000);
+    std::printf("first %.3f\n", firstOpen(drawn));
     std::fflush(stdout);
     Spin::settle(300);
 

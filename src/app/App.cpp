@@ -17,6 +17,8 @@
 #include "ast/UsrFil.h"
 #include "plat/FileIo.h"
 #include "plat/Stage.h"
+#include "plat/Timer.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
 #include "app/_loading/Loading.h"
 #include "app/_toast/Toast.h"
 #include <QCoreApplication>
@@ -80,6 +82,9 @@ void App::init()
     });
     UsrFil::init(Main::w);
     addPge(Cls::getPge(Pge::P_Hme));
+    // The reader's fonts are made while the user looks at home, once home is drawn: its first
+    // opening then finds them loaded and shaped with.
+    Timer::singleShot(PREPARE_MS, this, [this] { shw::TextMc::prepareFonts(this); });
     for (const unsigned n : Fil::qryFolders(unsigned(Qry::ttl())))
         Fil::delQryFolder(n);
     if (Stn::fulSiz)
