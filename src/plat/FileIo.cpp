@@ -102,6 +102,20 @@ void FileIo::removeTreeAsync(const QString& absPath)
     pool().start([absPath] { QDir(absPath).removeRecursively(); });
 }
 
+std::shared_future<std::function<void()>> FileIo::readAhead(Reading read)
+{
+    auto promise = std::make_shared<std::promise<std::function<void()>>>();
+    std::shared_future<std::function<void()>> result = promise->get_future().share();
+    pool().start([promise, read = std::move(read)] {
+        try {
+            promise->set_value(read());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return result;
+}
+
 void FileIo::waitIdle() { pool().waitForDone(); }
 
 void FileIo::writeBehind(const QString& absPath, const QByteArray& bytes)

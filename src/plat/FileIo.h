@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
 #include <optional>
 
 // File work that runs off the UI thread, its end reported back on the UI thread.
@@ -15,6 +16,11 @@ public:
                            std::function<void(bool ok)> done);
     // Starts deleting a folder with all it holds; nothing reports the end.
     static void removeTreeAsync(const QString& absPath);
+    // Starts read on a pool thread at once; the future gives what it returned (or throws what
+    // it threw). The job only reads: what it hands back (a step that stores the result) runs
+    // where the future is taken.
+    using Reading = std::function<std::function<void()>()>;
+    static std::shared_future<std::function<void()>> readAhead(Reading read);
     // Waits until every background file job started so far has ended (tests, shutdown).
     static void waitIdle();
     // The synchronous whole-or-nothing write that both paths share: every byte is written and

@@ -10,6 +10,7 @@
 #include "app/Mov.h"
 #include "app/Prt.h"
 #include "ast/Pth.h"
+#include "plat/FileIo.h"
 #include "app/Scr.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
@@ -17,6 +18,8 @@
 #include "app/_loading/Loading.h"
 #include "app/hme/Hme.h"
 #include <QLineEdit>
+#include <QSemaphore>
+#include <QThread>
 #include <filesystem>
 #include <QtTest>
 
@@ -59,6 +62,30 @@ protected:
     QList<Prt*> parts() override { return {hdr, ftr}; }
     void activated() override { *log << QString("activated, visible: %1").arg(isVisible()); }
     void closing() override { *log << "closing, current: " + App::thsPge()->name; }
+};
+
+// A screen whose second need is read on a pool thread once the gate opens, and whose third is
+// held already.
+class ReadScr : public Scr {
+public:
+    ReadScr(QStringList* log, QSemaphore* gate) : log(log), gate(gate) { name = "favLst"; }
+    QStringList* log;
+    QSemaphore* gate;
+
+protected:
+    QList<Need> needs() override
+    {
+        QStringList* l = log;
+        QSemaphore* g = gate;
+        return {Need{[] { return false; }, [l] { *l << "load a"; }},
+                Need{[] { return false; }, {}, [l, g] {
+                         g->acquire();
+                         const bool off = QThread::currentThread() != QCoreApplication::instance()->thread();
+                         return std::function<void()>([l, off] { *l << QString("store b, read off the UI thread: %1").arg(off); });
+                     }},
+                Need{[] { return true; }, {}, [l] { return std::function<void()>([l] { *l << "store c"; }); }}};
+    }
+    void setData() override { *log << "setData"; }
 };
 }
 
@@ -218,6 +245,34 @@ private slots:
         log.clear();
         Mov::fwd("stn");
         QCOMPARE(log, QStringList({"deactivate hdr", "deactivate ftr", "closing, current: favLst"}));
+    }
+
+    void readingsRunOffTheUiThreadAndStoreInTurn()
+    {
+        TestApp app;
+        QStringList log;
+        QSemaphore gate(1);
+        App::i->remPge(TestApp::cur());
+        auto* s = new ReadScr(&log, &gate);
+        App::i->addPge(s);
+        TestApp::run();
+        QCOMPARE(log, QStringList({"load a", "store b, read off the UI thread: 1", "setData"}));
+        QVERIFY(s->isBorn());
+    }
+
+    void aScreenGoneWhileReadingStoresNothing()
+    {
+        TestApp app;
+        QStringList log;
+        QSemaphore gate;
+        App::i->remPge(TestApp::cur());
+        App::i->addPge(new ReadScr(&log, &gate));
+        Mov::fwd("stn");
+        gate.release();
+        FileIo::waitIdle();
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("stn"));
+        QCOMPARE(log, QStringList());
     }
 
     void heldDataShowsWithinTheMove()
