@@ -22,7 +22,7 @@ for f in bin/quranvelun share/quranvelun/dta/qrnChp.xml share/quranvelun/dta/pge
   [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
 # Every data file of the build, and nothing else, under share/quranvelun/dta.
-diff <(cd -P "$build/dta" && find . -type f | sort) <(cd "$prefix/share/quranvelun/dta" && find . -type f | sort) ||
+diff <(cd -P "$build/dta" && find . -type f ! -name .keep | sort) <(cd "$prefix/share/quranvelun/dta" && find . -type f | sort) ||
   fail "the installed data set differs from the build's"
 
 # The validators: no error and no warning.
