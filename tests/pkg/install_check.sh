@@ -21,6 +21,9 @@ for f in bin/quranvelun share/quranvelun/dta/qrnChp.xml share/quranvelun/dta/pge
     "share/icons/hicolor/48x48/apps/$id.png" "share/icons/hicolor/256x256/apps/$id.png"; do
   [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
+# No links (into the build or elsewhere): the install stands on its own.
+links=$(find "$prefix" -type l)
+[ -z "$links" ] || fail "links installed: $links"
 # Every data file of the build, and nothing else, under share/quranvelun/dta.
 diff <(cd -P "$build/dta" && find . -type f ! -name .keep | sort) <(cd "$prefix/share/quranvelun/dta" && find . -type f | sort) ||
   fail "the installed data set differs from the build's"
