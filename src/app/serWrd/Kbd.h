@@ -39,6 +39,16 @@ public:
     QString addLtr(const QString& s);
     QString remLtr();
 
+    // The key that a character typed on a desktop keyboard stands for: the letter key of that
+    // letter (on this keyboard an Arabic letter form as the letter of the search form that
+    // writes it, on the Latin one a capital as its small letter), or the space or underscore
+    // key; none for anything else.
+    KbdKey* keyFor(QChar c) const;
+    // A character typed on a desktop keyboard: while the keyboard is up and listening, the key
+    // it stands for acts, if that key is on, as a touch on it does. False when nothing acted.
+    bool type(QChar c);
+    bool isActive() const { return active; }
+
     KbdKey* key(const QString& name) const;
     QList<KbdKey*> keys;
     bool english;
