@@ -268,6 +268,32 @@ private slots:
         QCOMPARE(field == "en" ? Sel::serTxtEn : Sel::serTxtRut, typed);
     }
 
+    // Each field's caption, its name and its whole description, lies inside its box.
+    void captionsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::newRow("Persian") << "fa";
+        QTest::newRow("English") << "en";
+    }
+    void captionsFitTheirBoxes()
+    {
+        QFETCH(QString, lng);
+        TestApp app(lng);
+        open();
+        for (TypFld* f : ent()->fields()) {
+            TextField* t = f->tlfDef;
+            QVERIFY(t->isVisible());
+            QCOMPARE(t->text(), f->d.name + " " + f->d.desc);
+            QRectF ink;
+            for (const QRectF& b : t->glyphBoxes(0))
+                ink |= b;
+            const QRectF box = t->mapRectToItem(f, ink);
+            QVERIFY2(box.left() >= 0 && box.right() <= f->bTyp->sceneBoundingRect().width(),
+                     qPrintable(QString("%1: %2 to %3").arg(f->d.name).arg(box.left()).arg(box.right())));
+            QVERIFY(box.top() >= 0 && box.bottom() <= 83);
+        }
+    }
+
     void tickRule_data()
     {
         QTest::addColumn<QString>("text");

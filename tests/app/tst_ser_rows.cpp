@@ -77,11 +77,21 @@ void dragToTheEdge(const TestApp& app, kit::SerRow* r, qreal dx)
     }
     QFAIL("the label never came to rest at an edge");
 }
+
+// The ink of a field's first line, in scene units.
+QRectF inkOf(const TextField* t)
+{
+    QRectF ink;
+    for (const QRectF& b : t->glyphBoxes(0))
+        ink |= b;
+    return t->mapRectToScene(ink);
+}
 }
 
 // The result rows' sideways scrolling: a drag moves the label inside its view and selects the
 // row, the label's two ends and the verse reference can be brought into view on every screen,
-// a touchpad scrolls it, and taps and double taps act as before.
+// a touchpad scrolls it, and taps and double taps act as before. The title keeps clear of the
+// help button.
 class TstSerRows : public QObject {
     Q_OBJECT
 private slots:
@@ -216,6 +226,45 @@ private slots:
         QCOMPARE(Sel::serSel, unsigned(r->number()));
         QCOMPARE(Sel::chpNum, 2u);
         QCOMPARE(Sel::verNum, 282u);
+    }
+
+    void titleKeepsClearOfTheHelpButton_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<unsigned>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English page 2") << "en" << 2u << "Res. (Verses 11 To 20)";
+        QTest::newRow("English page 101") << "en" << 101u << "Res. (Verses 1001 To 1010)";
+        QTest::newRow("Persian page 101") << "fa" << 101u << "نتایج (آیات 1001 تا 1010)";
+    }
+    void titleKeepsClearOfTheHelpButton()
+    {
+        QFETCH(QString, lng);
+        QFETCH(unsigned, page);
+        QFETCH(QString, title);
+        TestApp app(lng);
+        const QString id = lng == "en" ? "serShwEn" : "serShwFa";
+        // A query of more than a thousand verses, opened on the page.
+        Bck::setHistory({"hme", "serWrd"});
+        if (lng == "en") {
+            Sel::serTxtEn = "god";
+            Ser::resetEn();
+            Sel::serPgeEn = page;
+        } else {
+            Sel::serTxtFa = "خدا";
+            Ser::resetFa();
+            Sel::serPgeFa = page;
+        }
+        Mov::fwd(id);
+        TestApp::run(1500);
+        QCOMPARE(serfrmprobe::title(), title);
+        const QRectF ink = inkOf(frm()->ttl);
+        const QRectF help = frm()->helpBtn->sceneBoundingRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(lng == "en" ? ink.right() < help.left() : ink.left() > help.right(),
+                 qPrintable(QString("title %1 to %2, help %3 to %4").arg(ink.left()).arg(ink.right()).arg(help.left()).arg(help.right())));
+        QVERIFY(ink.left() >= 0 && ink.right() <= 600);
+        QVERIFY(ink.top() >= 0 && ink.bottom() < 110); // above the rows
     }
 };
 

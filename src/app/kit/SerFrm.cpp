@@ -330,7 +330,8 @@ void SerFrm::setTitle(const QString& text)
 {
     ttl->setFontSize(ttlSize);
     ttl->setText(text);
-    ttlTop = TTL_Y + FitLine::shrink(ttl, ttl->width());
+    // Centred, with a margin at each end.
+    ttlTop = TTL_Y + FitLine::shrink(ttl, ttl->width() - 20);
 }
 
 void SerFrm::showBtn(Btn* b, Pop* pop, bool on)
