@@ -160,6 +160,10 @@ private slots:
         QTest::newRow("fa: Persian letters") << "fa" << chars("پژوهش") << chars("پژوهش") << "پژوهش";
         QTest::newRow("fa: Arabic kaf and ya as Persian")
             << "fa" << QStringList{"ک", "ت", "ا", "ب", "ی"} << chars("كتابي") << "کتابی";
+        QTest::newRow("fa: alef madda and ta marbuta, which no key types, type nothing")
+            << "fa" << chars("سمانت") << chars("آسمانةت") << "سمانت";
+        QTest::newRow("rt: Arabic letter forms as the search form")
+            << "rt" << QStringList{"ا", "ل", "ه"} << chars("إله") << "اله";
         QTest::newRow("fa: the zero-width non-joiner types nothing")
             << "fa" << chars("میروم") << chars(QString("می") + QChar(0x200C) + "روم") << "میروم";
         QTest::newRow("fa: a full field takes no space")

@@ -1,5 +1,6 @@
 #include "app/serWrd/Kbd.h"
 #include "app/kit/HoldRepeat.h"
+#include "app/kit/SerFrm.h"
 #include "app/serWrd/KbdKey.h"
 #include "app/serWrd/Typ.h"
 #include "app/serWrd/TypFld.h"
@@ -241,8 +242,16 @@ KbdKey* Kbd::keyFor(QChar c) const
         return key(QStringLiteral("fbSpc"));
     if (c == QLatin1Char('_'))
         return key(QStringLiteral("fbUdl"));
-    const QChar letter = english ? (c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? c.toLower() : c)
-                                 : QChar(searchLetter(c.unicode()));
+    // The Persian translation is searched as it is written, with the Persian ya and kaf: there
+    // only those two stand for their Arabic forms, and the translation's alef madda, which no
+    // key types, is not made a bare alef.
+    QChar letter = c;
+    if (english)
+        letter = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? c.toLower() : c;
+    else if (Typ::typMode == Typ::MODE_FA)
+        letter = kit::SerFrm::persianLetters(QString(c)).at(0);
+    else
+        letter = QChar(searchLetter(c.unicode()));
     for (KbdKey* k : keys)
         if (k->letter && k->face() == letter)
             return k;
