@@ -73,7 +73,7 @@ public:
     void setWheel(int axes);
     int wheelAxes() const { return wheelDir; }
 
-    void scrollOn();  // listen for touch-down on the stage
+    void scrollOn();  // listen for touch-down (and the wheel) on the stage
     void scrollOff(); // stop listening; a drag ends without a fling, a running fling goes on
     // After the host resized the area and set the item again: removes the mask of the
     // previous assignment and puts the zero point at (0, 0). Hides QGraphicsItem::update();
