@@ -21,12 +21,25 @@ void Scr::added()
                           return [id, x] { Dta::pge[id] = x; };
                       }});
     chain.append(needs());
+    // Two readings or more go to pool threads at once; a single one is read in its turn, as
+    // is one held now (should it be gone by its turn).
+    qsizetype missing = 0;
     for (Need& n : chain) {
         if (!n.read)
             continue;
         if (n.present && n.present()) {
-            // Held now; should it be gone by its turn, it is read then.
-            n.load = [read = n.read] { read()(); };
+            n.load = [read = std::move(n.read)] { read()(); };
+            n.read = {};
+        } else {
+            ++missing;
+        }
+    }
+    for (Need& n : chain) {
+        if (!n.read)
+            continue;
+        if (missing < 2) {
+            n.load = [read = std::move(n.read)] { read()(); };
+            n.read = {};
             continue;
         }
         auto ahead = FileIo::readAhead(std::move(n.read));

@@ -64,8 +64,8 @@ protected:
     void closing() override { *log << "closing, current: " + App::thsPge()->name; }
 };
 
-// A screen whose second need is read on a pool thread once the gate opens, and whose third is
-// held already.
+// A screen whose second need is read on a pool thread once the gate opens, whose third is read
+// too, and whose fourth is held already.
 class ReadScr : public Scr {
 public:
     ReadScr(QStringList* log, QSemaphore* gate) : log(log), gate(gate) { name = "favLst"; }
@@ -83,7 +83,8 @@ protected:
                          const bool off = QThread::currentThread() != QCoreApplication::instance()->thread();
                          return std::function<void()>([l, off] { *l << QString("store b, read off the UI thread: %1").arg(off); });
                      }},
-                Need{[] { return true; }, {}, [l] { return std::function<void()>([l] { *l << "store c"; }); }}};
+                Need{[] { return false; }, {}, [l] { return std::function<void()>([l] { *l << "store c"; }); }},
+                Need{[] { return true; }, {}, [l] { return std::function<void()>([l] { *l << "store d"; }); }}};
     }
     void setData() override { *log << "setData"; }
 };
@@ -256,7 +257,7 @@ private slots:
         auto* s = new ReadScr(&log, &gate);
         App::i->addPge(s);
         TestApp::run();
-        QCOMPARE(log, QStringList({"load a", "store b, read off the UI thread: 1", "setData"}));
+        QCOMPARE(log, QStringList({"load a", "store b, read off the UI thread: 1", "store c", "setData"}));
         QVERIFY(s->isBorn());
     }
 
