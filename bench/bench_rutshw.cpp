@@ -3,7 +3,7 @@
 // paint processed after it is shown; the first time in a run (the root dictionary and the
 // key-word table read from the data files) and the median of later openings with the tables
 // held, each from home.
-#include "BenchEnv.h"
+#include "BenchWindow.h"
 #include "Figure.h"
 #include "ScreenDrawn.h"
 #include "Spin.h"
@@ -24,16 +24,8 @@ void toRoot()
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir store;
-    BenchEnv::set(store.path());
-    QApplication a(argc, argv);
-    Main m;
-    m.resize(480, 800);
-    m.show();
-    m.start();
-    ScreenDrawn drawn(&m);
-    // A moment on home first, as a user takes.
-    Spin::settle(1000);
+    BenchWindow w(argc, argv);
+    ScreenDrawn& drawn = w.drawn;
     const double first = drawn.time(toRoot);
     std::vector<double> again;
     for (int i = 0; i < 30; ++i) {

@@ -4,7 +4,7 @@
 // processed after it is shown, the first time in a run (its tables and page read) and later
 // with them held; and scroll frames: the content of the help page and of the reader's text
 // (2:282 in arfa) moved by 8 units at a time, each frame from the move to its paint processed.
-#include "BenchEnv.h"
+#include "BenchWindow.h"
 #include "Figure.h"
 #include "ScreenDrawn.h"
 #include "Spin.h"
@@ -67,15 +67,8 @@ std::vector<double> frames(ScreenDrawn& drawn, QGraphicsItem* content)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir store;
-    BenchEnv::set(store.path());
-    QApplication a(argc, argv);
-    Main m;
-    m.resize(480, 800);
-    m.show();
-    m.start();
-    ScreenDrawn drawn(&m);
-    Spin::settle(1000);
+    BenchWindow w(argc, argv);
+    ScreenDrawn& drawn = w.drawn;
     Hlp::add(ScreenHlp::SHW_DblTap_Ar);
 
     const QString span = QStringLiteral("from Mov::fwd, from home, to the first window paint processed after it is shown");
