@@ -1,4 +1,9 @@
+#include "LayoutCheck.h"
+#include "plat/Clip.h"
+#include "plat/Fonts.h"
+#include "plat/TextField.h"
 #include <QDir>
+#include <QGraphicsScene>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,9 +11,33 @@
 
 // Every text fits its place, in both languages: the rendering tool's layout check (render
 // --check) over every screen in each interface language that reaches it, and over the panels,
-// menus, dialogs, pads and pages the tool opens, on the data set the build made.
+// menus, dialogs, pads and pages the tool opens, on the data set the build made; and the check
+// itself on small scenes of each fault it finds.
 class TstLayout : public QObject {
     Q_OBJECT
+
+    // A one-line field of the scene at (x, y), w by h, in Noto Sans 30.
+    static TextField* field(QGraphicsScene& s, const QString& text, qreal x, qreal y, qreal w, qreal h = 50)
+    {
+        auto* t = new TextField();
+        t->setWordWrap(false);
+        t->setFamily(Fonts::FRANKLIN);
+        t->setFontSize(30);
+        t->setSize(w, h);
+        t->setPos(x, y);
+        t->setText(text);
+        s.addItem(t);
+        return t;
+    }
+    // A filled box of the scene.
+    static Clip* box(QGraphicsScene& s, const QRectF& r)
+    {
+        auto* c = new Clip();
+        c->setBox(r);
+        c->setFill(Qt::darkRed);
+        s.addItem(c);
+        return c;
+    }
 
     struct Run {
         QString name;
@@ -41,6 +70,85 @@ class TstLayout : public QObject {
     }
 
 private slots:
+    // Each kind of fault on a scene of its own, with the field named and the overflow measured;
+    // a field clear of everything is no fault.
+    void checkFindsEachFault_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<QString>("fault"); // the start of the one fault's description, or empty
+        QTest::newRow("clear of everything") << 0 << "en" << QString();
+        QTest::newRow("cut by its own box") << 1 << "en" << "runs past its box at the right";
+        QTest::newRow("too near the edge of its box") << 2 << "en" << "comes too near the left edge of Clip";
+        QTest::newRow("across another box's edge") << 3 << "en" << "crosses the edge of Clip";
+        QTest::newRow("into another field") << 4 << "en" << "meets";
+        QTest::newRow("a panel between them") << 5 << "en" << QString();
+        QTest::newRow("past the stage") << 6 << "en" << "runs past the stage";
+        QTest::newRow("English in the Persian interface") << 7 << "fa" << "is not in the interface language (Hello)";
+        QTest::newRow("Persian in the English interface") << 8 << "en" << "is not in the interface language";
+        QTest::newRow("hidden whole under a drawing") << 9 << "en" << QString();
+    }
+    void checkFindsEachFault()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, lng);
+        QFETCH(QString, fault);
+        QVERIFY(Fonts::load());
+        QGraphicsScene s(0, 0, 600, 1000);
+        switch (scene) {
+        case 0:
+            box(s, QRectF(100, 100, 300, 80));
+            field(s, "Fits", 150, 110, 200);
+            break;
+        case 1:
+            field(s, "A label much too long for its box", 100, 100, 120);
+            break;
+        case 2:
+            box(s, QRectF(100, 100, 300, 80));
+            field(s, "Near", 103, 110, 200);
+            break;
+        case 3:
+            box(s, QRectF(100, 100, 60, 80));
+            field(s, "Crossing", 120, 150, 200);
+            break;
+        case 4:
+            field(s, "One", 100, 100, 200);
+            field(s, "Two", 100, 112, 200);
+            break;
+        case 5:
+            field(s, "Below", 100, 100, 200);
+            box(s, QRectF(50, 50, 400, 200));
+            field(s, "Above", 150, 110, 200);
+            break;
+        case 6:
+            field(s, "Past", 580, 100, 200);
+            break;
+        case 7:
+            field(s, QString::fromUtf8("سلام Hello"), 100, 100, 300);
+            break;
+        case 8:
+            field(s, QString::fromUtf8("Hello سلام"), 100, 100, 300);
+            break;
+        case 9:
+            field(s, "Hidden", 100, 100, 200);
+            box(s, QRectF(50, 50, 400, 200));
+            break;
+        }
+        const QList<LayoutCheck::Fault> faults = LayoutCheck::run(&s, lng);
+        QStringList seen;
+        for (const LayoutCheck::Fault& f : faults)
+            seen << f.text();
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(seen.join('\n')));
+            return;
+        }
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().what.startsWith(fault), qPrintable(seen.join('\n')));
+        QVERIFY2(faults.first().field.contains(QLatin1Char('"')), qPrintable(faults.first().field)); // its text
+        if (!faults.first().what.contains(QLatin1String("language")))
+            QVERIFY(faults.first().units > 0);
+    }
+
     void initTestCase()
     {
         QVERIFY(tmp.isValid());
@@ -57,7 +165,7 @@ private slots:
                 add(lng, {}, id);
             add(lng, {"--tips"}, "sel1");
             add(lng, {"--tips"}, "shw");
-            add(lng, {"--chapter", "2", "--verse", "1"}, "shw");
+            add(lng, {"--chapter", "114", "--verse", "1"}, "shw"); // the link to the introduction
             add(lng, {"--chapter", "36"}, "chpInt");
             add(lng, {"--audio", tone}, "shw");
             for (const char* look : {"sndSel", "car", "infMnu", "pgeMnu", "txtCpy"})
@@ -133,8 +241,11 @@ private slots:
         for (const QString& line : QString::fromUtf8(out.value(run)).split(QLatin1Char('\n')))
             if (line.startsWith(id + QLatin1Char('_')) || line.startsWith(QLatin1String("render: ")))
                 faults << line;
+        // One line each, whole: a failure message would be cut short.
+        for (const QString& f : faults)
+            qWarning().noquote() << f;
         QVERIFY2(code.value(run) == 0 && faults.isEmpty(),
-                 qPrintable(QStringLiteral("exit %1\n").arg(code.value(run)) + faults.join(QLatin1Char('\n'))));
+                 qPrintable(QStringLiteral("exit %1, %2 faults").arg(code.value(run)).arg(faults.size())));
     }
 };
 

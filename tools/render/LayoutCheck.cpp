@@ -7,12 +7,14 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -28,7 +30,7 @@ struct RunsPast {
     const char* name;
     const char* why;
 };
-const RunsPast RUNS_PAST[] = {
+const std::vector<RunsPast> RUNS_PAST = {
     {"kit::SerRow", "a search result row is centred on its match and cut by its row; it scrolls sideways"},
 };
 
@@ -55,7 +57,9 @@ const std::vector<Foreign> FOREIGN = {
 
 // ---- geometry
 
-constexpr qreal INF = std::numeric_limits<qreal>::infinity();
+// Far past the stage: the bounds of what nothing clips.
+constexpr qreal FAR = 1e6;
+const QRectF EVERYWHERE(-FAR, -FAR, 2 * FAR, 2 * FAR);
 // How far the glyphs of a field that is not clipped may reach past the room it was given.
 constexpr qreal ROOM_SLACK = 2;
 
@@ -89,9 +93,7 @@ qreal depth(const QRectF& a, const QRectF& b)
     return std::min(i.width(), i.height());
 }
 
-// The part of a drawing's box that holds its ink: the drawing rendered, its transparent rim
-// left out. A drawing that covers the whole stage dims what lies below it; its box is then the
-// part it draws opaque (a panel on the dimmed stage). Kept per drawing.
+// The pixels of an image more opaque than least, as a box.
 QRect alphaBounds(const QImage& img, int least)
 {
     int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
@@ -115,6 +117,9 @@ struct ArtInk {
 };
 constexpr qreal SCALE = 2;
 
+// The part of a drawing's box that holds its ink: the drawing rendered, its transparent rim
+// left out. A drawing that covers the whole stage dims what lies below it; its box is then the
+// part it draws opaque (a panel on the dimmed stage). Kept per drawing.
 const ArtInk& inkOfArt(const QString& name)
 {
     static QHash<QString, ArtInk> known;
@@ -189,8 +194,9 @@ struct Field {
     QStringList path;          // names from the screen down to the field
     QString label;             // the path and the text's start
     QList<QRectF> lines;       // each line's glyphs, scene coordinates
+    QList<QList<QRectF>> glyphs; // and each of them
     QRectF ink;                // all of them
-    QRectF view{-INF / 2, -INF / 2, INF, INF}; // what clipping parents leave of the scene
+    QRectF view = EVERYWHERE; // what clipping parents leave of the scene
     Clip* scrolled = nullptr;  // the scrolling content it lies in, if any
     QRectF scrollView;         // that list's window
     int scrollType = 0;
@@ -203,6 +209,23 @@ struct Drawing {
     QRectF rect; // its ink in scene coordinates
     QString name;
 };
+
+// The ink of a line's glyphs in the field's coordinates: each glyph's outline where it is drawn.
+QList<QRectF> inkOfLine(const TextField* t, int line)
+{
+    QList<QRectF> ink;
+    for (const QGlyphRun& run : t->glyphRuns(line)) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+            const QRectF b = font.pathForGlyph(glyphs.at(g)).boundingRect();
+            if (!b.isEmpty())
+                ink << b.translated(pos.at(g));
+        }
+    }
+    return ink;
+}
 
 bool shows(const QGraphicsItem* it) { return it->isVisible() && it->effectiveOpacity() > 0.02; }
 
@@ -354,13 +377,16 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
             fd.f = t;
             fd.order = i;
             for (int l = 0; l < t->lineCount(); ++l) {
+                QList<QRectF> glyphs = inkOfLine(t, l);
                 QRectF line;
-                for (const QRectF& b : t->glyphBoxes(l))
-                    line |= b;
+                for (QRectF& g : glyphs) {
+                    g = t->mapRectToScene(g);
+                    line |= g;
+                }
                 if (line.isEmpty())
                     continue;
-                line = t->mapRectToScene(line);
                 fd.lines << line;
+                fd.glyphs << glyphs;
                 fd.ink |= line;
             }
             if (fd.ink.isEmpty())
@@ -389,7 +415,7 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
             QRectF r;
             if (!c->art().isEmpty())
                 r = inkOfArt(c->art()).rect;
-            // A filled box draws its own box (the part of it that the drawing leaves).
+            // A filled clip draws its box as well.
             if (c->fill().isValid() && c->fill().alpha() > 0)
                 r |= c->box();
             if (r.isEmpty())
@@ -432,12 +458,12 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
             if (fd.scrolled) {
                 QRectF w = fd.scrollView;
                 if (fd.scrollType & IOSScrollArea::VERTICAL) {
-                    w.setTop(-INF / 2);
-                    w.setBottom(INF / 2);
+                    w.setTop(-FAR);
+                    w.setBottom(FAR);
                 }
                 if (fd.scrollType & IOSScrollArea::HORIZONTAL) {
-                    w.setLeft(-INF / 2);
-                    w.setRight(INF / 2);
+                    w.setLeft(-FAR);
+                    w.setRight(FAR);
                 }
                 const qreal d = past(fd.ink, w);
                 if (d > 0.5)
@@ -486,21 +512,39 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
             const bool sameList = fa.scrolled == fb.scrolled;
             qreal worst = 0;
             QRectF where;
-            for (QRectF la : fa.lines) {
-                if (!sameList || fa.runsPast)
-                    la &= fa.scrolled ? fa.scrollView & fa.view : fa.view;
-                for (QRectF lb : fb.lines) {
-                    if (!sameList || fb.runsPast)
-                        lb &= fb.scrolled ? fb.scrollView & fb.view : fb.view;
+            // Where each shows.
+            const QRectF va = !sameList || fa.runsPast ? (fa.scrolled ? fa.scrollView & fa.view : fa.view) : EVERYWHERE;
+            const QRectF vb = !sameList || fb.runsPast ? (fb.scrolled ? fb.scrollView & fb.view : fb.view) : EVERYWHERE;
+            for (qsizetype i = 0; i < fa.lines.size(); ++i) {
+                const QRectF la = fa.lines.at(i) & va;
+                for (qsizetype j = 0; j < fb.lines.size(); ++j) {
+                    const QRectF lb = fb.lines.at(j) & vb;
                     if (la.isEmpty() || lb.isEmpty())
                         continue;
-                    // Side by side, a word space of the larger text; one above the other, the gap.
-                    const bool sideBySide = la.top() < lb.bottom() && lb.top() < la.bottom();
+                    // Side by side (sharing most of their height), a word space of the larger
+                    // text; one above the other (marks may reach into the other line), the gap.
+                    const qreal shared = std::min(la.bottom(), lb.bottom()) - std::max(la.top(), lb.top());
+                    const bool sideBySide = shared > std::min(la.height(), lb.height()) / 2;
                     const qreal gap = sideBySide ? std::max(GAP, WORD_SPACE * std::max(fa.f->fontSize(), fb.f->fontSize())) : GAP;
-                    const qreal d = depth(la.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2), lb.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
-                    if (d > worst) {
-                        worst = d;
-                        where = la.intersected(lb.adjusted(-gap, -gap, gap, gap));
+                    const QMarginsF half(gap / 2, gap / 2, gap / 2, gap / 2);
+                    if (depth(la + half, lb + half) <= 0.5)
+                        continue;
+                    // The lines come near: then glyph by glyph, as marks above and below the
+                    // lines leave room between the glyphs that the lines' boxes do not show.
+                    for (const QRectF& ga : fa.glyphs.at(i)) {
+                        const QRectF a2 = ga & va;
+                        if (a2.isEmpty() || !(a2 + half).intersects(lb + half))
+                            continue;
+                        for (const QRectF& gb : fb.glyphs.at(j)) {
+                            const QRectF b2 = gb & vb;
+                            if (b2.isEmpty())
+                                continue;
+                            const qreal d = depth(a2 + half, b2 + half);
+                            if (d > worst) {
+                                worst = d;
+                                where = (a2 + half).intersected(b2 + half);
+                            }
+                        }
                     }
                 }
             }

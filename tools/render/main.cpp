@@ -4,7 +4,7 @@
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader LOOK] [--audio MP3]
 //          [--about vlt|tmr] [--news FILE] [--store [list|choose|panel|player]] [--query TEXT] [--select N]
-//          [--type DIGITS] [--favs] [--ask] [--check] [ID...]
+//          [--type DIGITS] [--favs] [--ask] [--end] [--check] [ID...]
 //   render --check [the same options, --out left out to draw nothing] [ID...]
 //   render --out DIR [--lang fa|en] --help KEY
 //   render --out DIR --help-page LABEL
@@ -27,7 +27,8 @@
 // --type presses the digits on a number pad (verNum, jozNum, pgeNum), into
 // DIR/<id>_<digits>_<lang>.png; --favs gives the favourites list sample entries; --ask opens
 // the delete question of the favourites list or, with --store, of the package screens (the
-// second row chosen), into DIR/<id>_ask_<lang>.png.
+// second row chosen), into DIR/<id>_ask_<lang>.png; --end scrolls the screen's scrolling
+// lists to their end (DIR/<id>_end_<lang>.png).
 // --check runs the layout check (LayoutCheck) on each screen once it is drawn and prints each
 // fault as "<picture name>: <field>: <what> by <units>"; a run with a fault exits with 1.
 // --help KEY draws the help screen ("hlp") opened on that help page key, into
@@ -83,6 +84,7 @@
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "plat/Fonts.h"
+#include "plat/IOSScrollArea.h"
 #include "plat/Stage.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,6 +117,7 @@ struct Job {
     QString type;       // digits typed on a number pad
     bool favs = false;  // sample favourites
     bool ask = false;   // the delete question open
+    bool end = false;   // the scrolling lists at their end
 };
 
 void run(int ms)
@@ -330,6 +333,21 @@ int renderOne(const Job& job)
                 run(2000);
             }
         }
+        if (job.end && App::thsPge()) {
+            // Every scrolling list of the screen at its end, as a finger leaves it there.
+            QList<QGraphicsItem*> todo{App::thsPge()};
+            while (!todo.isEmpty()) {
+                QGraphicsItem* it = todo.takeFirst();
+                todo += it->childItems();
+                if (auto* area = dynamic_cast<IOSScrollArea*>(it); area && area->item()) {
+                    if (area->scrollType() & IOSScrollArea::VERTICAL)
+                        area->item()->setY(std::min(area->startPos(Qt::Vertical), area->endPos(Qt::Vertical)));
+                    if (area->scrollType() & IOSScrollArea::HORIZONTAL)
+                        area->item()->setX(std::min(area->startPos(Qt::Horizontal), area->endPos(Qt::Horizontal)));
+                }
+            }
+            run(100);
+        }
         if (auto* about = dynamic_cast<abt::Abt*>(App::thsPge()); about && !job.about.isEmpty()) {
             about->openPanel(job.about == QLatin1String("vlt") ? abt::Abt::Product : abt::Abt::Live);
             run(1500);
@@ -346,6 +364,8 @@ int renderOne(const Job& job)
                 name += '_' + look;
         if (job.ask)
             name += QStringLiteral("_ask");
+        if (job.end)
+            name += QStringLiteral("_end");
         name += '_' + job.lng;
         const QString path = QDir(job.out).filePath(name + QStringLiteral(".png"));
         if (!rc && (!cur || cur->name != job.id)) {
@@ -451,12 +471,13 @@ int main(int argc, char** argv)
     const QCommandLineOption favs(QStringLiteral("favs"), QStringLiteral("Sample favourites."));
     const QCommandLineOption ask(QStringLiteral("ask"),
                                  QStringLiteral("The delete question open (favLst; pkgLst and pkgShw with --store)."));
+    const QCommandLineOption end(QStringLiteral("end"), QStringLiteral("The screen's scrolling lists scrolled to their end."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Checks that every text fits its place and is in the interface language; prints each fault."));
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, help, helpPage, check, type, favs, ask});
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, help, helpPage, check, type, favs, ask, end});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -526,6 +547,7 @@ int main(int argc, char** argv)
     job.type = cl.value(type);
     job.favs = cl.isSet(favs);
     job.ask = cl.isSet(ask);
+    job.end = cl.isSet(end);
     for (QChar d : job.type)
         if (!d.isDigit())
             return fail(QStringLiteral("--type takes digits"));
@@ -596,6 +618,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--favs");
             if (job.ask)
                 args << QStringLiteral("--ask");
+            if (job.end)
+                args << QStringLiteral("--end");
             if (!job.helpKey.isEmpty())
                 args << QStringLiteral("--help") << job.helpKey;
             args << id;
