@@ -385,6 +385,11 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
                 }
                 if (line.isEmpty())
                     continue;
+                // Across, the line's text as laid out, its letters' own spacing at its ends
+                // included, or its ink where that reaches further; up and down, its ink.
+                const QRectF laid = t->mapRectToScene(t->lineRect(l));
+                line.setLeft(std::min(line.left(), laid.left()));
+                line.setRight(std::max(line.right(), laid.right()));
                 fd.lines << line;
                 fd.glyphs << glyphs;
                 fd.ink |= line;

@@ -10,7 +10,9 @@ class QGraphicsScene;
 // inside the stage; they cross no other drawing's edge and come no nearer than a gap to another
 // field's glyphs (unless a drawing lies between the two, as an open panel lies over its
 // screen); and no text is in the other interface language. Fields in a scrolling list count
-// wherever the list is scrolled to. Glyphs are measured as drawn (their ink), in design units.
+// wherever the list is scrolled to. A line of text is measured across as laid out (its letters'
+// own spacing at its ends included) and up and down by its glyphs' ink, in design units; two
+// fields whose lines come near are measured glyph by glyph.
 //
 // Fields that are meant to scroll or to run past their view, and the words of the other
 // language that the app shows by design (names, data), are the two lists in LayoutCheck.cpp.
