@@ -385,8 +385,11 @@ QList<LayoutCheck::Fault> LayoutCheck::run(QGraphicsScene* scene, const QString&
                 }
                 if (line.isEmpty())
                     continue;
-                // Across, the line's text as laid out, its letters' own spacing at its ends
-                // included, or its ink where that reaches further; up and down, its ink.
+                // The boxes the fonts give their glyphs reach further where a face is made
+                // bold; across, the line's text as laid out, its letters' own spacing at its
+                // ends included, or its ink where that reaches further.
+                for (const QRectF& g : t->glyphBoxes(l))
+                    line |= t->mapRectToScene(g);
                 const QRectF laid = t->mapRectToScene(t->lineRect(l));
                 line.setLeft(std::min(line.left(), laid.left()));
                 line.setRight(std::max(line.right(), laid.right()));

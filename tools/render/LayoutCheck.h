@@ -11,8 +11,9 @@ class QGraphicsScene;
 // field's glyphs (unless a drawing lies between the two, as an open panel lies over its
 // screen); and no text is in the other interface language. Fields in a scrolling list count
 // wherever the list is scrolled to. A line of text is measured across as laid out (its letters'
-// own spacing at its ends included) and up and down by its glyphs' ink, in design units; two
-// fields whose lines come near are measured glyph by glyph.
+// own spacing at its ends included) and by its glyphs' ink (their outlines and the boxes their
+// fonts give them), in design units; two fields whose lines come near are measured glyph by
+// glyph, by the glyphs' outlines.
 //
 // Fields that are meant to scroll or to run past their view, and the words of the other
 // language that the app shows by design (names, data), are the two lists in LayoutCheck.cpp.
