@@ -166,6 +166,7 @@ private slots:
             add(lng, {"--tips"}, "sel1");
             add(lng, {"--tips"}, "shw");
             add(lng, {"--chapter", "114", "--verse", "1"}, "shw"); // the link to the introduction
+            add(lng, {"--chapter", "2", "--verse", "264"}, "shw"); // marks the Persian face shapes across words
             add(lng, {"--chapter", "36"}, "chpInt");
             add(lng, {"--audio", tone}, "shw");
             for (const char* look : {"sndSel", "car", "infMnu", "pgeMnu", "txtCpy"})
