@@ -4,7 +4,7 @@
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader LOOK] [--audio MP3]
 //          [--about vlt|tmr] [--news FILE] [--store [list|choose|panel|player]] [--query TEXT] [--select N]
-//          [--type DIGITS] [--favs] [--ask] [--end] [--check] [ID...]
+//          [--page N] [--drag DX] [--type DIGITS] [--favs] [--ask] [--end] [--check] [ID...]
 //   render --check [the same options, --out left out to draw nothing] [ID...]
 //   render --out DIR [--lang fa|en] --help KEY
 //   render --out DIR --help-page LABEL
@@ -29,6 +29,9 @@
 // the delete question of the favourites list or, with --store, of the package screens (the
 // second row chosen), into DIR/<id>_ask_<lang>.png; --end scrolls the screen's scrolling
 // lists to their end (DIR/<id>_end_<lang>.png).
+// --page N turns a search result screen to page N by its Next button; --drag DX then drags the
+// label of the row --select N (1 unless given) sideways by DX design units with the mouse, as a
+// finger would, and draws it where the drag leaves it (DIR/<id>_drag_<lang>.png).
 // --check runs the layout check (LayoutCheck) on each screen once it is drawn and prints each
 // fault as "<picture name>: <field>: <what> by <units>"; a run with a fault exits with 1.
 // --help KEY draws the help screen ("hlp") opened on that help page key, into
@@ -40,6 +43,7 @@
 #include "LayoutCheck.h"
 #include "PkgLook.h"
 #include "app/App.h"
+#include "app/Btn.h"
 #include "app/Main.h"
 #include "app/Mov.h"
 #include "app/Scr.h"
@@ -47,6 +51,7 @@
 #include "app/abt/Abt.h"
 #include "app/hlp/Page.h"
 #include "app/hlp/PageView.h"
+#include "app/kit/PagedList.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
 #include "app/serWrd/SerWrd.h"
@@ -94,6 +99,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -118,6 +124,9 @@ struct Job {
     bool favs = false;  // sample favourites
     bool ask = false;   // the delete question open
     bool end = false;   // the scrolling lists at their end
+    unsigned page = 0; // the result page shown, 1 unless given
+    bool drag = false;
+    qreal dragBy = 0; // design units, negative to the left
 };
 
 void run(int ms)
@@ -126,6 +135,32 @@ void run(int ms)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Clock::advance(0);
+}
+
+// The mouse on the window at a point of the design space.
+void mouse(Main& main, QEvent::Type type, QPointF at)
+{
+    const QPointF local = main.mapFromScene(at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, main.viewport()->mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.viewport(), &e);
+}
+
+// A press on the row's middle, a slow move of dx over a second, a hold and the release, so that
+// the label stops where the finger leaves it (or, past an edge, comes back to it).
+void dragRow(Main& main, kit::SerRow* row, qreal dx)
+{
+    const QPointF from = row->mapToScene(row->box().center());
+    mouse(main, QEvent::MouseButtonPress, from);
+    constexpr int STEPS = 60;
+    for (int i = 1; i <= STEPS; ++i) {
+        mouse(main, QEvent::MouseMove, from + QPointF(dx * i / STEPS, 0));
+        run(Clock::FRAME);
+    }
+    // Past an edge the label settles under a still finger over a few frames.
+    run(Clock::FRAME * 10);
+    mouse(main, QEvent::MouseButtonRelease, from + QPointF(dx, 0));
+    run(2000);
 }
 
 bool put(const QString& path, const QByteArray& bytes)
@@ -230,6 +265,12 @@ int renderOne(const Job& job)
             App::thsPge()->updateNews();
             run(3500);
         }
+        if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge())) {
+            for (unsigned p = 1; p < job.page && frm->list->hasNext(); ++p) {
+                frm->list->bNxt->doBtn();
+                run(3000);
+            }
+        }
         if (job.row > 0 && App::thsPge()) {
             // A touch-down on the row, as a finger selects it.
             if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge()))
@@ -240,6 +281,16 @@ int renderOne(const Job& job)
                 if (serWrd::TypFld* f = ent->fields().value(int(job.row) - 1))
                     emit f->bTyp->down(QPointF());
             run(3000);
+        }
+        if (job.drag) {
+            auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge());
+            kit::SerRow* row = frm ? frm->rows().value(int(std::max(1u, job.row)) - 1) : nullptr;
+            if (!row || !row->isVisible()) {
+                std::fprintf(stderr, "render: %s shows no row %u to drag\n", qPrintable(job.id), std::max(1u, job.row));
+                rc = 1;
+            } else {
+                dragRow(main, row, job.dragBy);
+            }
         }
         if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
             const QString f = Fil::find(job.chp, job.ver);
@@ -359,7 +410,8 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.reader, job.about, storeLook, job.helpKey, job.type})
+        for (const QString& look : {job.reader, job.about, storeLook, job.helpKey, job.type,
+                                    job.drag ? QStringLiteral("drag") : QString()})
             if (!look.isEmpty())
                 name += '_' + look;
         if (job.ask)
@@ -465,6 +517,11 @@ int main(int argc, char** argv)
                                    QStringLiteral("Sample offline packages: list, choose, panel or player."), QStringLiteral("look"));
     const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens; the word number on the smart results, the form on the root-form results."), QStringLiteral("text"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Result page of the search result screens (1)."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption drag(QStringLiteral("drag"),
+                                  QStringLiteral("Drags the result row --select (1) sideways by dx design units."),
+                                  QStringLiteral("dx"));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("The help screen on that help page key."),
                                   QStringLiteral("key"));
     const QCommandLineOption type(QStringLiteral("type"), QStringLiteral("Digits typed on the number pad."), QStringLiteral("digits"));
@@ -477,7 +534,8 @@ int main(int argc, char** argv)
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, help, helpPage, check, type, favs, ask, end});
+    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, page, drag, help,
+                   helpPage, check, type, favs, ask, end});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -552,6 +610,17 @@ int main(int argc, char** argv)
         if (!d.isDigit())
             return fail(QStringLiteral("--type takes digits"));
     job.row = cl.value(select).toUInt();
+    if (cl.isSet(page)) {
+        job.page = cl.value(page).toUInt(&ok);
+        if (!ok || job.page < 1)
+            return fail(QStringLiteral("--page is a page number from 1"));
+    }
+    if (cl.isSet(drag)) {
+        job.dragBy = cl.value(drag).toDouble(&ok);
+        if (!ok || !std::isfinite(job.dragBy))
+            return fail(QStringLiteral("--drag is a distance in design units"));
+        job.drag = true;
+    }
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
         if (!Pge::isId(id))
@@ -620,6 +689,10 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--ask");
             if (job.end)
                 args << QStringLiteral("--end");
+            if (job.page > 0)
+                args << QStringLiteral("--page") << QString::number(job.page);
+            if (job.drag)
+                args << QStringLiteral("--drag") << QString::number(job.dragBy);
             if (!job.helpKey.isEmpty())
                 args << QStringLiteral("--help") << job.helpKey;
             args << id;
