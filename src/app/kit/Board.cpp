@@ -13,8 +13,9 @@ namespace kit {
 
 namespace {
 // The board is 275 by 140, the plate 263 by 64 along one long edge: the room of each text
-// (10 clear of the edges) and the middle of each half.
-constexpr qreal CAP_W = 255, CAP_H = 50, CAP_MID = 35, VAL_W = 243, VAL_H = 44, VAL_MID = 32;
+// (the caption 20 clear of the board's sides, the value 10 clear of the plate's edges) and the
+// middle of each half.
+constexpr qreal CAP_W = 235, CAP_H = 50, CAP_MID = 35, VAL_W = 243, VAL_H = 44, VAL_MID = 32;
 }
 
 Board::Board(QGraphicsItem* parent) : Prt(parent)
