@@ -12,7 +12,6 @@
 #include "app/_maskInv/MaskInv.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
-#include "app/_standIn/StandIn.h"
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>
 
@@ -40,7 +39,7 @@ private slots:
         App::i->remPge(TestApp::cur());
         QCOMPARE(App::i->loading->currentLabel(), QString("fa"));
         QVERIFY(App::i->loading->isVisible());
-        App::i->addPge(new StandIn());
+        App::i->addPge(new Scr()); // a plain screen in the place of the one removed
     }
 
     void nightMask()

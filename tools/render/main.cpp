@@ -30,6 +30,7 @@
 #include "app/Main.h"
 #include "app/Mov.h"
 #include "app/Scr.h"
+#include "app/ScrTbl.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/abt/Abt.h"
 #include "app/hlp/Page.h"
@@ -405,8 +406,8 @@ int main(int argc, char** argv)
     job.row = cl.value(select).toUInt();
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
-        if (!Pge::isId(id))
-            return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, Pge::all().join(' ')));
+        if (!ScrTbl::row(id))
+            return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, ScrTbl::ids().join(' ')));
     }
     if (!job.about.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("abt")})
@@ -427,7 +428,7 @@ int main(int argc, char** argv)
         ids = {QStringLiteral("shw")};
     }
     if (ids.isEmpty())
-        ids = Pge::all();
+        ids = ScrTbl::ids();
     if (!QDir().mkpath(job.out))
         return fail(QStringLiteral("cannot make ") + job.out);
 
