@@ -1,6 +1,5 @@
 #include "app/Mov.h"
 #include "app/abt/Abt.h"
-#include "app/abt/BBck.h"
 #include "app/abt/BLnk.h"
 #include "app/abt/BLrg.h"
 #include "app/abt/ClsTim.h"
@@ -18,6 +17,7 @@
 #include "plat/ShareSheet.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include <QtTest>
 #include <ctime>
 

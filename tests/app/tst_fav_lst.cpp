@@ -13,6 +13,7 @@
 #include "ast/Sel.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/Notice.h"
 #include "plat/TextField.h"
 #include <QDir>
 #include <QtTest>
@@ -94,11 +95,11 @@ private slots:
         QCOMPARE(shownNumbers(), numbers);
         QCOMPARE(screen()->itm->bNxt->isVisible(), next);
         QCOMPARE(screen()->itm->bPrv->isVisible(), previous);
-        QCOMPARE(screen()->msg->isVisible(), count == 0);
+        QCOMPARE(screen()->bdyMsg->isVisible(), count == 0);
         QCOMPARE(screen()->ftr->bDel->isVisible(), count > 0);
         QVERIFY(!screen()->ftr->bSel->isVisible());
         if (count == 0)
-            QCOMPARE(screen()->msgTtl->text(), QString("No Favourites were found"));
+            QCOMPARE(screen()->bdyMsg->ttl->text(), QString("No Favourites were found"));
         else
             QCOMPARE(screen()->row(1)->txtDet->text(), favLst::BItm::label(Fav::lst[(page - 1) * 10], "en"));
     }
@@ -211,20 +212,20 @@ private slots:
         open();
         touch(screen()->ftr->bDel);
         TestApp::run(600);
-        QVERIFY(screen()->dlg->isOpen());
-        QCOMPARE(screen()->dlg->ttl->text(), QString("Delete all favourites"));
+        QVERIFY(screen()->msg->isOpen());
+        QCOMPARE(screen()->msg->ttl->text(), QString("Delete all favourites"));
         screen()->hardBck(); // closes the dialog alone
-        QVERIFY(!screen()->dlg->isOpen());
+        QVERIFY(!screen()->msg->isOpen());
         QCOMPARE(TestApp::curId(), QString("favLst"));
         TestApp::run(600);
         touch(screen()->ftr->bDel);
         TestApp::run(600);
-        screen()->dlg->answer(true);
+        screen()->msg->answer(true);
         TestApp::run(1100);
         QCOMPARE(app.env.storageFile(Fil::FAV), QByteArray());
         QVERIFY(Fav::lst.isEmpty());
         QCOMPARE(Fav::pge, 1u);
-        QVERIFY(screen()->msg->isVisible());
+        QVERIFY(screen()->bdyMsg->isVisible());
         QVERIFY(!screen()->itm->bPrv->isVisible());
         QCOMPARE(TestApp::history(), QStringList({"hme", "favLst"}));
         screen()->hardBck();
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(shownNumbers().size(), 3);
         touch(screen()->ftr->bDel);
         TestApp::run(600);
-        screen()->dlg->answer(true);
+        screen()->msg->answer(true);
         TestApp::run(1100);
         QVERIFY(Fav::lst.isEmpty());
         QCOMPARE(toasts(), QStringList{"The favourites could not be saved"});

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "LogCapture.h"
 #include "app/App.h"
 #include "app/Btn.h"

@@ -8,11 +8,19 @@
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
 #include "app/kit/Hdr.h"
+#include "app/kit/pad/BClr.h"
+#include "app/kit/pad/BKey.h"
+#include "app/kit/pad/BSel.h"
+#include "app/kit/pad/Bdy.h"
+#include "app/kit/pad/Brd.h"
+#include "app/kit/pad/Dgts.h"
+#include "app/kit/pad/Ftr.h"
+#include "app/kit/pad/Info.h"
 #include "app/verNum/VerNum.h"
 #include <QtTest>
 
 namespace {
-verNum::Pad* pad() { return verNum::Pad::current(); }
+kit::Pad* pad() { return kit::Pad::current(); }
 void touch(Clip* c) { emit c->down(QPointF()); }
 
 // The road to a pad: home, the chapter list, then the pad (for the verse pad, of a chapter).

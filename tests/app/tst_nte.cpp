@@ -13,6 +13,7 @@
 #include "ast/StgTxt.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "plat/ShareSheet.h"
 #include "plat/TextField.h"
 #include "plat/TextInput.h"

@@ -9,6 +9,7 @@
 #include "plat/Browser.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include <QtTest>
 
 using nws::NwsHtml;

@@ -39,6 +39,7 @@
 #include "plat/Timer.h"
 #include "plat/Tween.h"
 #include "TestApp.h"
+#include "app/kit/Notice.h"
 #include "TestHttpServer.h"
 #include <QDir>
 #include <QFile>
@@ -161,8 +162,8 @@ private slots:
         TestApp app("en");
         openList();
         QVERIFY(lst()->bdyMsg->isVisible());
-        QCOMPARE(lst()->bdyMsgTtl->text(), QString("No Saved files found."));
-        QVERIFY(!lst()->bdyMsgDet->text().isEmpty());
+        QCOMPARE(lst()->bdyMsg->ttl->text(), QString("No Saved files found."));
+        QVERIFY(!lst()->bdyMsg->det->text().isEmpty());
         QCOMPARE(rowsShown(), 0);
         QVERIFY(shown(lst()->ftr->bAdd));
         QVERIFY(!lst()->ftr->bDel->isVisible());

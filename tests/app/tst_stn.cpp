@@ -15,6 +15,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "plat/TextField.h"
 #include <QDir>
 #include <QtTest>

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Btn.h"
 #include "app/Mov.h"
+#include "app/kit/Ftr.h"
 #include "app/serWrd/Kbd.h"
 #include "app/serWrd/Typ.h"
 #include "app/serWrd/TypFld.h"
@@ -39,10 +40,10 @@ SerWrd::SerWrd()
         closeKeyboard();
         Mov::hlp();
     };
-    bBck = new Btn(this);
-    bBck->addFrame(Lng::FA, QStringLiteral("shw_bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("shw_bBck_en"));
-    bBck->onAct = [] { Mov::bck(); };
+    ftr = new kit::Ftr(this);
+    ftr->setPos(0, 880);
+    bBck = kit::Ftr::back(ftr, kit::BBck::Look::Reader);
+    ftr->row({{bBck, 52}});
 
     const auto persian = [](QString* text, const QString& mode, const QString& name, const QString& desc,
                             const QString& target, std::function<void(const QString&)> start) {
@@ -134,10 +135,8 @@ void SerWrd::initialised()
     ttl->setText(Dta::get(name, {QStringLiteral("ttl")}));
     Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
     bHlp->setPos(fa ? 50 : 550, 60);
-    bBck->gotoAndStop(fa ? Lng::FA : Lng::EN);
-    bBck->setPos(Stage::mirrorX(52, fa), 940);
-    for (Btn* b : {bHlp, bBck})
-        b->init();
+    bHlp->init();
+    ftr->init();
     for (TypFld* f : fields())
         f->init();
     (fa ? kbd : kbdEn)->init();
@@ -148,7 +147,7 @@ void SerWrd::initialised()
 void SerWrd::activated()
 {
     bHlp->activate();
-    bBck->activate();
+    ftr->activate();
     for (TypFld* f : fields())
         f->activate();
     example->setVisible(Stn::lng != Lng::EN);
@@ -157,7 +156,7 @@ void SerWrd::activated()
 void SerWrd::closing()
 {
     bHlp->deactivate();
-    bBck->deactivate();
+    ftr->deactivate();
     for (TypFld* f : fields())
         f->deactivate();
     kbd->deactivate();
