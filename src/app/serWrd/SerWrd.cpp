@@ -45,31 +45,33 @@ SerWrd::SerWrd()
     bBck = kit::Ftr::back(ftr, kit::BBck::Look::Reader);
     ftr->row({{bBck, 52}});
 
-    const auto persian = [](QString* text, const QString& mode, const QString& name, const QString& desc,
-                            const QString& target, std::function<void(const QString&)> start) {
-        return TypFld::Def{mode, name, desc, text, true, false, TypFld::usable, std::move(start), target};
+    const auto persian = [](const QString& text, std::function<void(const QString&)> keep, const QString& mode,
+                            const QString& name, const QString& desc, const QString& target,
+                            std::function<void(const QString&)> start) {
+        return TypFld::Def{mode, name, desc, text, std::move(keep), true, false, TypFld::usable, std::move(start), target};
     };
-    typAr = new TypFld(persian(&Ser::typTxtAr, Typ::MODE_AR, QStringLiteral("عربی"), QStringLiteral("(جستجو در متن آیات قرآن)"),
-                               Pge::P_SerShw,
+    typAr = new TypFld(persian(Ser::typTxtAr, [](const QString& t) { Ser::typTxtAr = t; }, Typ::MODE_AR, QStringLiteral("عربی"),
+                               QStringLiteral("(جستجو در متن آیات قرآن)"), Pge::P_SerShw,
                                [](const QString& t) {
                                    Sel::serTxt = t;
                                    Ser::reset();
                                }),
                        this);
-    typFa = new TypFld(persian(&Ser::typTxtFa, Typ::MODE_FA, QStringLiteral("فارسی"), QStringLiteral("(جستجو در متن ترجمه)"),
-                               Pge::P_SerShwFa,
+    typFa = new TypFld(persian(Ser::typTxtFa, [](const QString& t) { Ser::typTxtFa = t; }, Typ::MODE_FA, QStringLiteral("فارسی"),
+                               QStringLiteral("(جستجو در متن ترجمه)"), Pge::P_SerShwFa,
                                [](const QString& t) {
                                    Sel::serTxtFa = t;
                                    Ser::resetFa();
                                }),
                        this);
-    TypFld::Def rt = persian(&Ser::typTxtRt, Typ::MODE_RT, QStringLiteral("ریشه"), QStringLiteral("(جستجوی ریشه لغات عربی)"),
-                             Pge::P_RutShw, [](const QString& t) { Sel::serTxtRut = t; });
+    TypFld::Def rt = persian(Ser::typTxtRt, [](const QString& t) { Ser::typTxtRt = t; }, Typ::MODE_RT, QStringLiteral("ریشه"),
+                             QStringLiteral("(جستجوی ریشه لغات عربی)"), Pge::P_RutShw,
+                             [](const QString& t) { Sel::serTxtRut = t; });
     rt.capped = false;
     rt.qualifies = [](const QString& t) { return Rut::contains(t); };
     typRt = new TypFld(rt, this);
     typEn = new TypFld({Typ::MODE_EN, QStringLiteral("English"), QStringLiteral("(Search in English translation)"),
-                        &Ser::typTxtEn, true, true, TypFld::usable,
+                        Ser::typTxtEn, [](const QString& t) { Ser::typTxtEn = t; }, true, true, TypFld::usable,
                         [](const QString& t) {
                             Sel::serTxtEn = t;
                             Ser::resetEn();
