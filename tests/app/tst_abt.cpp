@@ -328,7 +328,6 @@ private slots:
             QVERIFY(v->tlfTra->text().contains("Tanzil"));
             QCOMPARE(v->enFixed.value(0)->text(), QString("Quran Velun Ver 7.3"));
             QCOMPARE(v->bVid->txtLbl->text(), QString("Intro. Video"));
-            Browser::reset();
             v->bFb->doBtn(); // at the touch
             QCOMPARE(Browser::last(), Url::KES_FACEBOOK());
             v->bVid->doBtn();
@@ -356,7 +355,6 @@ private slots:
     {
         TestApp app("en");
         openAbout();
-        Browser::reset();
         pressMenu("bTel");
         QVERIFY(Browser::last().startsWith("mailto:?subject=Quran%20Velun%207.3&body=Hello%2C%0D%0A"));
         QVERIFY(!Browser::last().contains("%25SITE%25"));

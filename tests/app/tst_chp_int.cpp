@@ -172,8 +172,6 @@ private slots:
         const int sheets = ShareSheet::last().count;
         emit screen()->ftr->bShr->down(QPointF());
         TestApp::run(300);
-        ShareSheet::setAvailableForTests(false);
-        Shr::init();
         QCOMPARE(ShareSheet::last().count, sheets + 1);
         QCOMPARE(ShareSheet::last().text, expected);
         QVERIFY(toasts().isEmpty());

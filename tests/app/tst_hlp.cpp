@@ -80,8 +80,6 @@ void checkPictures(const hlp::PageView* v)
 class TstHlp : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Browser::reset(); }
-
     void keyAndLanguageChooseThePage_data()
     {
         QTest::addColumn<QString>("key");

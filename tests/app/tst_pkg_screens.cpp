@@ -442,8 +442,6 @@ private slots:
         QVERIFY(!shw()->ftr->bDel->isVisible());
 
         // Share without a share sheet: the toast.
-        ShareSheet::setAvailableForTests(false);
-        Shr::init();
         shw()->itm->select(3);
         TestApp::run(700);
         QCOMPARE(Ofl::fil, QString("002_003.mp3"));
