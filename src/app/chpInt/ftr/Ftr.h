@@ -4,6 +4,7 @@
 
 namespace chpInt {
 
+// The chapter introduction's footer: Back and Share.
 class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
