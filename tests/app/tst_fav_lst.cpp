@@ -44,16 +44,7 @@ QStringList shownNumbers()
     return out;
 }
 
-void touch(Clip* c) { emit c->down(c->sceneBoundingRect().center()); }
 
-QStringList toasts()
-{
-    QStringList out;
-    for (QGraphicsItem* k : App::thsPge()->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            out << t->field(Stn::lng)->text();
-    return out;
-}
 }
 
 // The favourites: paging and numbering, selection, a row's delete, Delete all, Select into the
@@ -116,7 +107,7 @@ private slots:
         TestApp::run(300);
         QCOMPARE(Fav::pge, 1u);
         QCOMPARE(shownNumbers().size(), 10);
-        touch(screen()->row(10));
+        TestApp::touch(screen()->row(10));
         QCOMPARE(Fav::sel, 10u);
     }
 
@@ -127,17 +118,17 @@ private slots:
         TestApp app("en");
         Fav::lst = {"1:7", "2:255", "36:1"};
         open();
-        touch(screen()->row(2));
+        TestApp::touch(screen()->row(2));
         QCOMPARE(Fav::sel, 2u);
         QVERIFY(screen()->row(2)->bDel->isActive());
-        touch(screen()->row(2));
+        TestApp::touch(screen()->row(2));
         QCOMPARE(Fav::sel, 2u);
-        touch(screen()->row(3));
+        TestApp::touch(screen()->row(3));
         QCOMPARE(Fav::sel, 3u);
         QVERIFY(!screen()->row(2)->bDel->isActive());
         TestApp::run(1100);
         QVERIFY(screen()->ftr->bSel->isVisible());
-        touch(screen()->ftr->bSel);
+        TestApp::touch(screen()->ftr->bSel);
         QCOMPARE(Sel::chpNum, 36u);
         QCOMPARE(Sel::verNum, 1u);
         TestApp::run(300);
@@ -178,8 +169,8 @@ private slots:
         open();
         Fav::add("9:9"); // marked in the reader, not saved yet
         screen()->update();
-        touch(screen()->row(row));
-        touch(screen()->row(row)->bDel);
+        TestApp::touch(screen()->row(row));
+        TestApp::touch(screen()->row(row)->bDel);
         TestApp::run(0);
         QCOMPARE(QString::fromUtf8(app.env.storageFile(Fil::FAV)), file);
         QCOMPARE(Fav::lst.join(','), file);
@@ -187,7 +178,7 @@ private slots:
         TestApp::run(1100);
         QCOMPARE(Fav::pge, pageAfter);
         QCOMPARE(Fav::sel, 0u);
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
     }
 
     void deleteTheOnlyEntryOfAPage()
@@ -196,8 +187,8 @@ private slots:
         Fav::lst = entries(21);
         Fav::pge = 3;
         open();
-        touch(screen()->row(1));
-        touch(screen()->row(1)->bDel);
+        TestApp::touch(screen()->row(1));
+        TestApp::touch(screen()->row(1)->bDel);
         TestApp::run(1100);
         QCOMPARE(Fav::pge, 2u);
         QCOMPARE(shownNumbers().size(), 10);
@@ -210,7 +201,7 @@ private slots:
         Fav::lst = entries(25);
         Fav::pge = 3;
         open();
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
         QVERIFY(screen()->msg->isOpen());
         QCOMPARE(screen()->msg->ttl->text(), QString("Delete all favourites"));
@@ -218,7 +209,7 @@ private slots:
         QVERIFY(!screen()->msg->isOpen());
         QCOMPARE(TestApp::curId(), QString("favLst"));
         TestApp::run(600);
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
         screen()->msg->answer(true);
         TestApp::run(1100);
@@ -259,19 +250,19 @@ private slots:
         QFile::remove(app.env.storage() + "/" + Fil::FAV);
         QVERIFY(QDir().mkpath(app.env.storage() + "/" + Fil::FAV));
         Fav::add("9:9");
-        touch(screen()->row(1));
-        touch(screen()->row(1)->bDel);
+        TestApp::touch(screen()->row(1));
+        TestApp::touch(screen()->row(1)->bDel);
         TestApp::run(0);
         QCOMPARE(Fav::lst, QStringList({"1:2", "1:3", "9:9"}));
         TestApp::run(1100);
-        QCOMPARE(toasts(), QStringList{"The favourites could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The favourites could not be saved"});
         QCOMPARE(shownNumbers().size(), 3);
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
         screen()->msg->answer(true);
         TestApp::run(1100);
         QVERIFY(Fav::lst.isEmpty());
-        QCOMPARE(toasts(), QStringList{"The favourites could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The favourites could not be saved"});
     }
 
     void helpWritesNothing()

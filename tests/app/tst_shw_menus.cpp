@@ -12,6 +12,7 @@
 #include "ast/Ser.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "OverlayWalk.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -98,16 +99,6 @@ struct Destroys {
 
 MaskInv* mask() { return dynamic_cast<MaskInv*>(Pth::msk); }
 
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
-}
-
 void click(TestApp& app, QGraphicsItem* item)
 {
     const QPoint at = app.main->mapFromScene(item->mapToScene(item->boundingRect().center()));
@@ -131,57 +122,10 @@ private slots:
         Shw* s = openReader(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;
-        struct Menu {
-            Prt* clip;
-            std::function<void()> show, hide;
-            std::function<bool()> closing, listening;
-        };
-        const QList<Menu> menus{
-            {s->pgeMnu, [s] { s->pgeMnu->show(); }, [s] { s->pgeMnu->hide(); }, [s] { return s->pgeMnu->isClosing(); },
-             [s] { return s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bNgt->isActive(); }},
-            {s->wrdMnu, [s] { s->wrdMnu->show(); }, [s] { s->wrdMnu->hide(); }, [s] { return s->wrdMnu->isClosing(); },
-             [s] { return s->wrdMnu->bCcl->isActive() && s->wrdMnu->selector->bInt->isActive(); }}};
-        for (const Menu& m : menus) {
-            const QByteArray name = m.clip->metaObject()->className();
-            m.hide();
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            m.show();
-            QVERIFY2(m.clip->isVisible() && m.listening(), name);
-            QCOMPARE(m.clip->scaleX(), 0.0);
-            QCOMPARE(m.clip->scaleY(), 0.0);
-            QCOMPARE(m.clip->opacity(), 0.0);
-            TestApp::run(250);
-            QVERIFY2(m.clip->scaleY() > 0.1 && m.clip->scaleY() < 1, name);
-            TestApp::run(250);
-            QCOMPARE(m.clip->scaleX(), 1.0);
-            QCOMPARE(m.clip->scaleY(), 1.0);
-            QCOMPARE(m.clip->opacity(), 1.0);
-
-            m.hide();
-            QVERIFY2(!m.listening() && m.closing(), name);
-            TestApp::run(250);
-            const qreal half = m.clip->scaleX();
-            QVERIFY2(half > 0 && half < 0.9, name);
-            m.hide();
-            m.show();
-            QCOMPARE(m.clip->scaleX(), half);
-            QVERIFY2(m.clip->isVisible() && !m.listening(), name);
-            TestApp::run(249);
-            QVERIFY2(m.clip->isVisible(), name);
-            TestApp::run(1);
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            QCOMPARE(m.clip->opacity(), 0.0);
-
-            // Closed during its pop-in, the pop-out alone runs on, and ends hidden.
-            m.show();
-            TestApp::run(300);
-            m.hide();
-            TestApp::run(100);
-            QVERIFY2(m.clip->scaleX() < 0.9, name);
-            TestApp::run(400);
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            QCOMPARE(m.clip->scaleX(), 0.0);
-        }
+        walkOverlay(s->pgeMnu, [s] { return s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bNgt->isActive(); });
+        if (QTest::currentTestFailed())
+            return;
+        walkOverlay(s->wrdMnu, [s] { return s->wrdMnu->bCcl->isActive() && s->wrdMnu->selector->bInt->isActive(); });
     }
 
     // Each opening shows the prompt without highlight or OK, whatever was chosen before; a
@@ -435,7 +379,7 @@ private slots:
             press(s->pgeMnu->bOk);
             QVERIFY(LogCapture::has("Save ERR! "));
             QVERIFY(s->pgeMnu->isClosing());
-            const QList<Toast*> toasts = toastsOn(s);
+            const QList<Toast*> toasts = TestApp::toasts(s);
             QCOMPARE(toasts.size(), 1);
             QCOMPARE(toasts[0]->field("en")->text(), QString(ownText ? "No bookmark" : "The bookmark could not be saved"));
             TestApp::run(500);

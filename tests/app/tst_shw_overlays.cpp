@@ -9,6 +9,7 @@
 #include "plat/ShareSheet.h"
 #include "ast/Shr.h"
 #include "ast/Stn.h"
+#include "OverlayWalk.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -46,16 +47,6 @@ Shw* openReader(unsigned chp, unsigned ver)
             return s;
     }
     return nullptr;
-}
-
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
 }
 
 // A chapter 2 file whose third verse has footnotes and which stops after verse 5.
@@ -197,7 +188,7 @@ private slots:
         emit d->bCpy->down(QPointF());
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
         QCOMPARE(ShareSheet::last().count, sheets);
-        const QList<Toast*> toasts = toastsOn(s);
+        const QList<Toast*> toasts = TestApp::toasts(s);
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts[0]->field(lng)->text(), notice);
         QCOMPARE(toasts[0]->hold(), 2.5);
@@ -222,7 +213,7 @@ private slots:
         QCOMPARE(ShareSheet::last().text, TxtCpy::shareText());
         QCOMPARE(ShareSheet::last().options.title, QString("share with..."));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
-        QVERIFY(toastsOn(s).isEmpty());
+        QVERIFY(TestApp::toasts(s).isEmpty());
         QVERIFY(s->txtCpy->isClosing());
     }
 
@@ -287,47 +278,10 @@ private slots:
         TestApp app;
         Shw* s = openReader(1, 1);
         QVERIFY(s);
-        struct Overlay {
-            Prt* clip;
-            std::function<void()> show, hide;
-            std::function<bool()> closing, listening;
-        };
-        const QList<Overlay> overlays{
-            {s->infMnu, [s] { s->infMnu->show(); }, [s] { s->infMnu->hide(); }, [s] { return s->infMnu->isClosing(); },
-             [s] { return s->infMnu->bOk->isActive(); }},
-            {s->txtCpy, [s] { s->txtCpy->show(); }, [s] { s->txtCpy->hide(); }, [s] { return s->txtCpy->isClosing(); },
-             [s] { return s->txtCpy->bCcl->isActive() && s->txtCpy->bAr->isActive(); }}};
-        for (const Overlay& o : overlays) {
-            const QByteArray name = o.clip->metaObject()->className();
-            o.hide();
-            QVERIFY2(!o.clip->isVisible() && !o.closing(), name);
-            o.show();
-            QVERIFY2(o.clip->isVisible() && o.listening(), name);
-            QCOMPARE(o.clip->scaleX(), 0.0);
-            QCOMPARE(o.clip->opacity(), 0.0);
-            TestApp::run(250);
-            QVERIFY2(o.clip->scaleY() > 0.1 && o.clip->scaleY() < 1, name);
-            TestApp::run(250);
-            QCOMPARE(o.clip->scaleX(), 1.0);
-            QCOMPARE(o.clip->scaleY(), 1.0);
-            QCOMPARE(o.clip->opacity(), 1.0);
-            QCOMPARE(o.clip->pos(), QPointF(300, 500));
-
-            o.hide();
-            QVERIFY2(!o.listening() && o.closing(), name);
-            TestApp::run(250);
-            const qreal half = o.clip->scaleX();
-            QVERIFY2(half > 0 && half < 0.9, name);
-            o.hide(); // no new start from full size
-            o.show(); // lost
-            QCOMPARE(o.clip->scaleX(), half);
-            QVERIFY2(o.clip->isVisible() && !o.listening(), name);
-            TestApp::run(249);
-            QVERIFY2(o.clip->isVisible(), name);
-            TestApp::run(1);
-            QVERIFY2(!o.clip->isVisible() && !o.closing(), name);
-            QCOMPARE(o.clip->opacity(), 0.0);
-        }
+        walkOverlay(s->infMnu, [s] { return s->infMnu->bOk->isActive(); });
+        if (QTest::currentTestFailed())
+            return;
+        walkOverlay(s->txtCpy, [s] { return s->txtCpy->bCcl->isActive() && s->txtCpy->bAr->isActive(); });
     }
 
     void infoMenuValues_data()

@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Clip;
@@ -27,15 +28,19 @@ public:
     static Scr* cur();
     static QString curId();
     static QStringList history();
-    // The toasts showing on a screen (the current one unless told).
+    // The toasts showing on a screen (the current one unless told), and their texts in the
+    // interface language.
     static QList<Toast*> toasts(QGraphicsItem* on = nullptr);
+    static QStringList toastTexts(QGraphicsItem* on = nullptr);
     // The reader at the verse, without its first-use tip, its fades done.
     static void openReader(unsigned chp, unsigned ver);
     // A finger on the middle of the clip, through the window: it reaches the clip only when
     // the clip takes touches and nothing above it does.
     void tap(Clip* c) const;
-    // Renders what the window shows into a PNG (for a person to look at).
-    bool shot(const QString& path) const;
+    // A finger down on the middle of the clip, given to the clip itself (its touch-down), and
+    // the same finger lifted dy units lower.
+    static void touch(Clip* c);
+    static void touchAndLift(Clip* c, qreal dy = 0);
     // A data file for this test only, read in place of the shipped one.
     void putData(const QString& name, const QByteArray& bytes) const;
 };
