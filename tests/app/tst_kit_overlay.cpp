@@ -53,6 +53,7 @@ private slots:
         TestApp app;
         auto* o = new Probe(TestApp::cur());
         QVERIFY(!o->isVisible());
+        QCOMPARE(o->pos(), QPointF(300, 500)); // built in the middle
         walkOverlay(o, [o] { return o->ok->isActive() && o->touch(); }, [o] { return !o->ok->isActive() && !o->touch(); });
         if (QTest::currentTestFailed())
             return;
