@@ -13,6 +13,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "OverlayWalk.h"
+#include "ReaderUp.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -48,23 +49,6 @@ void fresh()
     Ser::resVerIdsIdx = {1, 2};
     Sel::serPgeInt = 3;
     Sel::serSel = 2;
-}
-
-// A reader on the verse, once it is up (the first-use tip is taken as seen, so that it
-// covers nothing).
-Shw* openReader(unsigned chp, unsigned ver)
-{
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    for (int i = 0; i < 200; ++i) {
-        TestApp::run(10);
-        auto* s = dynamic_cast<Shw*>(TestApp::cur());
-        if (s && s->isBorn())
-            return s;
-    }
-    return nullptr;
 }
 
 // Lets the screen that has just been added load and show itself.
@@ -119,7 +103,7 @@ private slots:
     void opensWhenHiddenAndClosesWhenOpen()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;
         walkOverlay(s->pgeMnu, [s] { return s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bNgt->isActive(); });
@@ -134,7 +118,7 @@ private slots:
     void pageMenuMarksTheLastTap()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         shw::PgeMnu* m = s->pgeMnu;
         auto* sl = m->selector;
@@ -213,7 +197,7 @@ private slots:
         QFETCH(bool, stops);
         QFETCH(bool, backToReader);
         TestApp app;
-        Shw* s = openReader(2, 3);
+        Shw* s = readerUp(2, 3);
         QVERIFY(s);
         QPointer<shw::PgeMnu> m = s->pgeMnu;
         const QPointer<Shw> old = s;
@@ -284,7 +268,7 @@ private slots:
         QFETCH(QString, night);
         QFETCH(QString, day);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s && mask());
         shw::PgeMnu* m = s->pgeMnu;
         pgemnu::BNgt* n = m->selector->bNgt;
@@ -329,7 +313,7 @@ private slots:
         QVERIFY(MaskInv::isOn && !m->isVisible());
 
         // A new reader's menu shows the item for the mask as it stands.
-        Shw* next = openReader(1, 2);
+        Shw* next = readerUp(1, 2);
         QVERIFY(next && next != s);
         next->pgeMnu->show();
         QCOMPARE(next->pgeMnu->selector->bNgt->icnMc->currentLabel(), QString("bDay"));
@@ -347,7 +331,7 @@ private slots:
     {
         {
             TestApp app;
-            Shw* s = openReader(2, 3);
+            Shw* s = readerUp(2, 3);
             QVERIFY(s);
             s->pgeMnu->show();
             press(s->pgeMnu->selector->bBok);
@@ -369,7 +353,7 @@ private slots:
                 app.putData("pge/shw/txt.xml", table);
             }
             app.start();
-            Shw* s = openReader(1, 5);
+            Shw* s = readerUp(1, 5);
             QVERIFY(s);
             s->pgeMnu->show();
             TestApp::run(500);
@@ -414,7 +398,7 @@ private slots:
         QFETCH(QList<qreal>, places);
         QFETCH(QList<qreal>, sizes);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         shw::PgeMnu* m = s->pgeMnu;
         m->show();
@@ -469,7 +453,7 @@ private slots:
         QFETCH(unsigned, wrd);
         QFETCH(QStringList, forms);
         TestApp app;
-        Shw* s = openReader(chp, ver);
+        Shw* s = readerUp(chp, ver);
         QVERIFY(s);
         Ser::wrdNum = wrd;
         shw::WrdMnu* m = s->wrdMnu;
@@ -501,7 +485,7 @@ private slots:
         QFETCH(QStringList, fields);
         TestApp app;
         fresh();
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;
         shw::WrdMnu* m = s->wrdMnu;
@@ -546,7 +530,7 @@ private slots:
     void wordMenuOpensBlankAndKeepsItsWord()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         shw::WrdMnu* m = s->wrdMnu;
         auto* sl = m->selector;
@@ -604,7 +588,7 @@ private slots:
     void touchesReachTheItems()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         s->pgeMnu->show();
         TestApp::run(500);

@@ -10,6 +10,7 @@
 #include "ast/Shr.h"
 #include "ast/Stn.h"
 #include "OverlayWalk.h"
+#include "ReaderUp.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -31,23 +32,6 @@ const QString RULE = QStringLiteral("______________");
 const QString MISSING = QStringLiteral("<missing>");
 
 QString lines(const QStringList& parts) { return parts.join(CRLF); }
-
-// A reader on the verse, once it is up (the first-use tip is taken as seen, so that it
-// covers nothing).
-Shw* openReader(unsigned chp, unsigned ver)
-{
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    for (int i = 0; i < 200; ++i) {
-        TestApp::run(10);
-        auto* s = dynamic_cast<Shw*>(TestApp::cur());
-        if (s && s->isBorn())
-            return s;
-    }
-    return nullptr;
-}
 
 // A chapter 2 file whose third verse has footnotes and which stops after verse 5.
 QByteArray chapter2(const QString& tag)
@@ -138,7 +122,7 @@ private slots:
         app.putData("qrn/2.txt", chapter2("fa"));
         app.putData("qrn/en/2.txt", chapter2("en"));
         Stn::shwLng = "ar";
-        Shw* s = openReader(2, 3);
+        Shw* s = readerUp(2, 3);
         QVERIFY(s);
         const QString arabic = Dta::qrnFul.value(Qrn::getVerID(2, 3));
         QVERIFY(arabic.contains(QChar(0x0644))); // an Arabic line
@@ -174,7 +158,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, notice);
         TestApp app(lng);
-        Shw* s = openReader(1, 2);
+        Shw* s = readerUp(1, 2);
         QVERIFY(s);
         QVERIFY(!Shr::isSupported);
         TxtCpy* d = s->txtCpy;
@@ -201,7 +185,7 @@ private slots:
     void shareGoesToTheShareSheetWhereThereIsOne()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         Shr::isSupported = true;
         s->txtCpy->show();
@@ -222,7 +206,7 @@ private slots:
     void ticksAndShareFollowTheChoice()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         TxtCpy* d = s->txtCpy;
         d->show();
@@ -261,7 +245,7 @@ private slots:
         QVERIFY(!d->isVisible());
 
         Stn::cpyTypFn = true;
-        Shw* next = openReader(2, 7);
+        Shw* next = readerUp(2, 7);
         QVERIFY(next && next != s);
         next->txtCpy->show();
         QVERIFY(!next->txtCpy->bAr->tick->isVisibleTo(next->txtCpy->bAr));
@@ -276,7 +260,7 @@ private slots:
     void opensWhenHiddenAndClosesWhenOpen()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         walkOverlay(s->infMnu, [s] { return s->infMnu->bOk->isActive(); });
         if (QTest::currentTestFailed())
@@ -309,7 +293,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QList<qreal>, fractions);
         TestApp app;
-        Shw* s = openReader(chp, ver);
+        Shw* s = readerUp(chp, ver);
         QVERIFY(s);
         InfMnu* m = s->infMnu;
         m->show();
@@ -337,7 +321,7 @@ private slots:
     void infoMenuFollowsTheVerse()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         InfMnu* m = s->infMnu;
         m->show();
@@ -367,7 +351,7 @@ private slots:
     {
         {
             TestApp app;
-            Shw* s = openReader(1, 1);
+            Shw* s = readerUp(1, 1);
             QVERIFY(s);
             QVERIFY(!FstRun::shwTtl);
             QVERIFY(!app.env.storageHas("ZB72/FstRun/ShwTtl.txt"));
@@ -383,7 +367,7 @@ private slots:
         {
             TestApp app;
             app.env.putStorage("ZB72/FstRun", "a file where the folder should be");
-            Shw* s = openReader(1, 1);
+            Shw* s = readerUp(1, 1);
             QVERIFY(s);
             s->infMnu->show();
             QVERIFY(LogCapture::has("Save ERR! "));
@@ -415,7 +399,7 @@ private slots:
         QFETCH(QStringList, dialogTexts);
         QFETCH(QList<qreal>, rowX);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         const bool fa = lng == "fa";
         InfMnu* m = s->infMnu;
@@ -450,7 +434,7 @@ private slots:
     void backClosesTheTopmostOverlayFirst()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         s->infMnu->show();
         s->txtCpy->show();
@@ -484,7 +468,7 @@ private slots:
     void touchesReachTheButtons()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         s->txtCpy->show();
         TestApp::run(500);
