@@ -46,8 +46,11 @@ PkgLst::PkgLst()
     bdyMsg->setPos(300, 450);
     bdyMsg->ttl->setSize(540, 80);
     bdyMsg->ttl->setPos(-270, -200);
-    bdyMsg->det->setSize(540, 400);
+    // Down to the footer, for the English text's eight lines; a Persian line's first letter
+    // reaches a little past its start.
+    bdyMsg->det->setSize(540, 470);
     bdyMsg->det->setPos(-270, -100);
+    bdyMsg->det->setInnerMargins(3, 0, 3, 0);
     bdyMsg->setDetail(Col::Zersh_H, 38);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
