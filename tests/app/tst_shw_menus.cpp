@@ -118,7 +118,7 @@ private slots:
     void menusAreMadeWhenFirstOpened()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         QVERIFY(!s->pgeMnu->selector && !s->pgeMnu->ttl && !s->wrdMnu->selector && !s->wrdMnu->ttl);
         s->pgeMnu->show();
