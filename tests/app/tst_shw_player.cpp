@@ -21,6 +21,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Url.h"
+#include "plat/MediaPlayer.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
@@ -135,6 +136,7 @@ struct Seen {
     bool session = false;
     bool typSet = false;
     QString icon, cover;
+    bool moving = false; // continuous play was moving on to the next verse
 };
 
 // Listens after the reader (which subscribed at its opening), so each record holds the
@@ -147,7 +149,7 @@ public:
         for (const QString& e : {Evt::SND_EVENT, Evt::DWN_EVENT})
             Evt::e.add(e, owner, [this, e] {
                 Seen s{e, Evt::txt, last, now(), Dwn::ver == Snd::ver, Snd::playSession, Sel::shwTypSet,
-                       board()->plyPus->currentLabel(), player()->brdCvr->lbl->text()};
+                       board()->plyPus->currentLabel(), player()->brdCvr->lbl->text(), Snd::moving};
                 last = s.after;
                 seen << s;
             });
@@ -174,6 +176,9 @@ private:
 State soundRow(const Seen& s, const QString& plyCon)
 {
     const QString& p = s.payload;
+    // The board stands while continuous play moves on to the next verse.
+    if (s.moving && (p == Snd::SND_PLAY_FINISHED || p == Snd::SND_LOAD || p == Snd::SND_DESTROY))
+        return s.before;
     if (p == Snd::SND_LOAD)
         return LOADING;
     if (p == Snd::SND_STARTED_TO_PLAY || p == Snd::SND_PLAY)
@@ -199,10 +204,8 @@ State downloadRow(const Seen& s)
         set(false, true, false);
     else if (p == Dwn::DWN_PROGRESS)
         set(!s.same && s.session, s.same || !s.session, false);
-    else if (p == Dwn::DWN_ERROR && s.same)
-        set(false, false, true);
-    else if ((p == Dwn::DWN_ERROR || p == Dwn::DWN_SAVED) && !s.same && !s.session)
-        set(false, false, true);
+    else if ((p == Dwn::DWN_ERROR && s.same) || ((p == Dwn::DWN_ERROR || p == Dwn::DWN_SAVED) && !s.same && !s.session))
+        r = IDLE; // nothing plays: the car-mode controls and the slider off too
     return r;
 }
 }
@@ -730,6 +733,99 @@ private slots:
         QVERIFY(!Snd::litmusTest);
         QVERIFY(Snd::ntvPly);
         QVERIFY(board()->spd->isVisibleTo(board()));
+    }
+
+    // A pause at a verse's end always wins over continuous play: the board shows paused and
+    // nothing plays until play, which goes on where the pause was made or, when the verse had
+    // ended first, at the next verse's start. "during the load": the verse has ended and the
+    // next one is being handed to the player; "as it starts": it has been handed over and has
+    // not reported its start yet; "the end after it": the pause came first, and the backend
+    // reports the verse's end after it (it had reached the end before it took the pause).
+    void pauseAtTheVerseEnd_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("when");
+        for (const bool native : {false, true})
+            for (const char* when : {"during the load", "as it starts", "the end after it"})
+                QTest::addRow("%s, %s", native ? "native" : "in-app", when) << native << QString(when);
+    }
+    void pauseAtTheVerseEnd()
+    {
+        QFETCH(bool, native);
+        QFETCH(QString, when);
+        const bool late = when == "the end after it";
+        TestApp app("en");
+        Stn::plyCon = "Yes";
+        Snd::ntvPly = native;
+        store(1, fixture(late ? "tone3s.mp3" : "tone1s.mp3"));
+        store(2, fixture("tone3s.mp3"));
+        store(3, fixture("tone1s.mp3"));
+        openAt(CH, 1);
+        Sel::shwTypSet = true;
+        tap(app, player()->topCvr);
+        TestApp::run(250);
+        Snd::litmusTest = false; // the native player's own check is another test's
+        QVERIFY(boardUp());
+        // The verses loaded from here on. A listener after the controller's also reads the
+        // last payload of its load once more, as the one the verse's end carried.
+        QList<unsigned> loads;
+        Evt::e.add(Evt::SND_EVENT, this, [&] {
+            if (Evt::txt != Snd::SND_LOAD || (!loads.isEmpty() && loads.last() == Snd::ver))
+                return;
+            loads << Snd::ver;
+            if (when == "during the load" && loads.size() == 1)
+                tap(app, board()->plyPus);
+        });
+        const auto off = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
+        // Real time passes, the screens' clock with it.
+        const auto settle = [](int ms) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < ms) {
+                TestApp::run(20);
+                QTest::qWait(5);
+            }
+        };
+
+        double held = 0;
+        if (late) {
+            QVERIFY(waitFor([] { return Snd::position() > 1000; }));
+            tap(app, board()->plyPus);
+            QVERIFY(Snd::paused());
+            settle(300);
+            held = Snd::position();
+            MediaPlayer::simulateEnd();
+        } else {
+            QVERIFY(waitFor([&] { return !loads.isEmpty(); }));
+            if (when == "as it starts")
+                tap(app, board()->plyPus);
+        }
+        QVERIFY(Snd::paused());
+        settle(1500);
+        const unsigned verse = late ? 1 : 2;
+        QCOMPARE(now(), PAUSED);
+        QCOMPARE(board()->plyPus->currentLabel(), QString("play"));
+        QCOMPARE(Snd::ver, verse);
+        QCOMPARE(Sel::verNum, verse);
+        QCOMPARE(loads, late ? QList<unsigned>{} : QList<unsigned>{2});
+        QVERIFY(Snd::paused());
+        if (late)
+            QVERIFY2(qAbs(Snd::position() - held) < 100, qPrintable(QString("%1 %2").arg(held).arg(Snd::position())));
+        else
+            QVERIFY2(Snd::position() < 500, qPrintable(QString::number(Snd::position())));
+
+        tap(app, board()->plyPus);
+        QVERIFY(waitFor([] { return !Snd::paused() && Snd::position() > 0; }));
+        // On from where the pause was made, or from the next verse's start.
+        if (late)
+            QVERIFY2(Snd::position() > held - 100, qPrintable(QString("%1 %2").arg(held).arg(Snd::position())));
+        else
+            QVERIFY2(Snd::position() < 1500, qPrintable(QString::number(Snd::position())));
+        QVERIFY(waitFor([&] { return now() == PLAYING; }));
+        if (late) {
+            QVERIFY(waitFor([] { return Snd::ver == 2 && !Snd::isPause; }));
+            QCOMPARE(loads, QList<unsigned>{2});
+        }
     }
 
     // The speed control: "Fast" at half opacity at the normal speed, "Nrml." at full opacity
