@@ -566,14 +566,14 @@ private slots:
         QVERIFY(sld->isTicking());
         // In the background: ticks change nothing.
         TestApp::run(1000);
-        App::onState(Qt::ApplicationSuspended);
+        app.minimise(true);
         const QString label = board()->timNow->lbl->text();
         const qreal fill = sld->fillWidth();
         QTest::qWait(300);
         TestApp::run(2000);
         QCOMPARE(board()->timNow->lbl->text(), label);
         QCOMPARE(sld->fillWidth(), fill);
-        App::onState(Qt::ApplicationActive);
+        app.minimise(false);
         TestApp::run(1000);
         TestApp::run(760);
         QVERIFY(sld->fillWidth() > fill || board()->timNow->lbl->text() != label);

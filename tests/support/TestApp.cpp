@@ -112,6 +112,16 @@ void TestApp::openReader(unsigned chp, unsigned ver)
     run(600);
 }
 
+void TestApp::minimise(bool away) const
+{
+    if (away)
+        main->showMinimized();
+    else
+        main->showNormal();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
 void TestApp::tap(Clip* c) const
 {
     const QPoint at = main->mapFromScene(c->mapToScene(c->boundingRect().center()));

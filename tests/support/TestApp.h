@@ -34,6 +34,9 @@ public:
     // A finger on the middle of the clip, through the window: it reaches the clip only when
     // the clip takes touches and nothing above it does.
     void tap(Clip* c) const;
+    // The window minimised (away) or shown again, as the user does it; the app's life cycle
+    // follows through the platform's events.
+    void minimise(bool away) const;
     // Renders what the window shows into a PNG (for a person to look at).
     bool shot(const QString& path) const;
     // A data file for this test only, read in place of the shipped one.
