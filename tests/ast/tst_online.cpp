@@ -63,10 +63,11 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("show");
-        QTest::newRow("android only, on android") << "Linux 5.4" << "fa" << "1" << "0" << true;
+        QTest::newRow("android only, on android") << "Android 14" << "fa" << "1" << "0" << true;
+        QTest::newRow("android only, on a desktop linux") << "Linux 6.1" << "fa" << "1" << "0" << false;
         QTest::newRow("android only, on ios") << "iPhone OS 17" << "fa" << "1" << "0" << false;
         QTest::newRow("ios only, on ios") << "iPhone OS 17" << "fa" << "2" << "0" << true;
-        QTest::newRow("ios only, on android") << "Linux 5.4" << "fa" << "2" << "0" << false;
+        QTest::newRow("ios only, on android") << "Android 14" << "fa" << "2" << "0" << false;
         QTest::newRow("every platform") << "Windows 11" << "fa" << "0" << "0" << true;
         QTest::newRow("not a number") << "Windows 11" << "en" << "x" << "" << true;
         QTest::newRow("english only, persian interface") << "Linux" << "fa" << "0" << "2" << false;
