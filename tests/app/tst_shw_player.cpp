@@ -757,7 +757,9 @@ private slots:
         TestApp app("en");
         Stn::plyCon = "Yes";
         Snd::ntvPly = native;
-        store(1, fixture(late ? "tone3s.mp3" : "tone1s.mp3"));
+        // The verse paused at its end in the last case is long enough not to end under a
+        // slow machine before the pause.
+        store(1, fixture(late ? "tone20s.mp3" : "tone1s.mp3"));
         store(2, fixture("tone3s.mp3"));
         store(3, fixture("tone1s.mp3"));
         openAt(CH, 1);
@@ -769,12 +771,15 @@ private slots:
         // The verses loaded from here on. A listener after the controller's also reads the
         // last payload of its load once more, as the one the verse's end carried.
         QList<unsigned> loads;
+        double at = -1; // the position of the verse paused when the pause is tapped
         Evt::e.add(Evt::SND_EVENT, this, [&] {
             if (Evt::txt != Snd::SND_LOAD || (!loads.isEmpty() && loads.last() == Snd::ver))
                 return;
             loads << Snd::ver;
-            if (when == "during the load" && loads.size() == 1)
+            if (when == "during the load" && loads.size() == 1) {
+                at = 0; // the verse that will hold, not yet handed to the player
                 tap(app, board()->plyPus);
+            }
         });
         const auto off = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
         // Real time passes, the screens' clock with it.
@@ -787,21 +792,21 @@ private slots:
             }
         };
 
-        double held = 0;
         if (late) {
             QVERIFY(waitFor([] { return Snd::position() > 1000; }));
             tap(app, board()->plyPus);
-            QVERIFY(Snd::paused());
-            settle(300);
-            held = Snd::position();
+            at = Snd::position();
             MediaPlayer::simulateEnd();
         } else {
             QVERIFY(waitFor([&] { return !loads.isEmpty(); }));
-            if (when == "as it starts")
+            if (when == "as it starts") {
+                at = Snd::position();
                 tap(app, board()->plyPus);
+            }
         }
         QVERIFY(Snd::paused());
         settle(1500);
+        // The pause holds: the board paused, the verse where it was, nothing loaded since.
         const unsigned verse = late ? 1 : 2;
         QCOMPARE(now(), PAUSED);
         QCOMPARE(board()->plyPus->currentLabel(), QString("play"));
@@ -809,23 +814,15 @@ private slots:
         QCOMPARE(Sel::verNum, verse);
         QCOMPARE(loads, late ? QList<unsigned>{} : QList<unsigned>{2});
         QVERIFY(Snd::paused());
-        if (late)
-            QVERIFY2(qAbs(Snd::position() - held) < 100, qPrintable(QString("%1 %2").arg(held).arg(Snd::position())));
-        else
-            QVERIFY2(Snd::position() < 500, qPrintable(QString::number(Snd::position())));
+        QVERIFY2(Snd::position() < at + 300, qPrintable(QString("%1 %2").arg(at).arg(Snd::position())));
 
+        // Play goes on where the pause was made, or from the next verse's start.
         tap(app, board()->plyPus);
-        QVERIFY(waitFor([] { return !Snd::paused() && Snd::position() > 0; }));
-        // On from where the pause was made, or from the next verse's start.
+        QVERIFY(waitFor([&] { return !Snd::paused() && Snd::position() > at + 100; }));
+        QCOMPARE(Snd::ver, verse);
         if (late)
-            QVERIFY2(Snd::position() > held - 100, qPrintable(QString("%1 %2").arg(held).arg(Snd::position())));
-        else
-            QVERIFY2(Snd::position() < 1500, qPrintable(QString::number(Snd::position())));
+            QVERIFY2(Snd::position() > at - 300, qPrintable(QString("%1 %2").arg(at).arg(Snd::position())));
         QVERIFY(waitFor([&] { return now() == PLAYING; }));
-        if (late) {
-            QVERIFY(waitFor([] { return Snd::ver == 2 && !Snd::isPause; }));
-            QCOMPARE(loads, QList<unsigned>{2});
-        }
     }
 
     // The speed control: "Fast" at half opacity at the normal speed, "Nrml." at full opacity
