@@ -40,14 +40,17 @@ const char* const BUS = "QV_LIFE_BUS";
 
 QString self() { return QCoreApplication::applicationFilePath(); }
 
-// Real time passes; the app's manual clock moves with it.
+// Real time passes; the app's manual clock moves as much.
 void pass(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
-        TestApp::run(20);
+    qint64 done = 0;
+    while (done < ms) {
         QTest::qWait(5);
+        const qint64 now = t.elapsed();
+        TestApp::run(int(now - done));
+        done = now;
     }
 }
 

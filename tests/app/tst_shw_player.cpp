@@ -782,13 +782,16 @@ private slots:
             }
         });
         const auto off = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
-        // Real time passes, the screens' clock with it.
+        // Real time passes, the screens' clock as much.
         const auto settle = [](int ms) {
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < ms) {
-                TestApp::run(20);
+            qint64 done = 0;
+            while (done < ms) {
                 QTest::qWait(5);
+                const qint64 now = t.elapsed();
+                TestApp::run(int(now - done));
+                done = now;
             }
         };
 

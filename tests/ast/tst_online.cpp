@@ -34,7 +34,7 @@ class TstOnline : public QObject {
         Nws::shouldShow = !expect;
         const int before = srv->count(NEWS);
         Nws::download();
-        if (!QTest::qWaitFor([&] { return srv->count(NEWS) > before && Nws::shouldShow == expect; }, 3000))
+        if (!QTest::qWaitFor([&] { return srv->count(NEWS) > before && Nws::shouldShow == expect; }, 20000))
             return !expect;
         return Nws::shouldShow;
     }

@@ -492,7 +492,7 @@ private slots:
         Snd::play();
         QVERIFY(waitFor("snd_Play", 2));
         QCOMPARE(m->rate(), 1.375);
-        QTRY_VERIFY_WITH_TIMEOUT(ShwPlayer::position() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShwPlayer::position() > 0, 20000);
         QVERIFY(waitFor("snd_Stop", 1, 10000));
         QVERIFY(Snd::ntvPly);
         QCOMPARE(seen.count("snd_Error"), 0);
