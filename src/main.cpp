@@ -6,8 +6,6 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quranvelun"));
     Main m;
-    m.resize(480, 800);
-    m.show();
-    m.start();
+    m.open();
     return a.exec();
 }

@@ -19,7 +19,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,33 +38,6 @@ const char* const UNDER_X = "QV_LIFE_UNDER_X";
 const char* const BUS = "QV_LIFE_BUS";
 
 QString self() { return QCoreApplication::applicationFilePath(); }
-
-// Real time passes; the app's manual clock moves as much.
-void pass(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    qint64 done = 0;
-    while (done < ms) {
-        QTest::qWait(5);
-        const qint64 now = t.elapsed();
-        TestApp::run(int(now - done));
-        done = now;
-    }
-}
-
-bool until(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        TestApp::run(20);
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 }
@@ -111,8 +83,8 @@ private slots:
         TestApp::openReader(CH, 1);
         Sel::shwTypSet = true;
         app.tap(reader()->bdy->player->topCvr);
-        QVERIFY(until([] { return !Snd::isPause && Snd::position() > 0; }));
-        pass(700);
+        QVERIFY(TestApp::waitFor([] { return !Snd::isPause && Snd::position() > 0; }));
+        TestApp::pass(700);
         app.main->activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return focused(app.main); }, 20000));
         QVERIFY(App::isActive);
@@ -140,7 +112,7 @@ private slots:
         auto* brd = reader()->bdy->player->brd;
         const QString label = brd->timNow->lbl->text();
         const qreal fill = brd->bar->sld->fillWidth();
-        pass(2500);
+        TestApp::pass(2500);
         QVERIFY(App::isActive);
         QVERIFY2(brd->bar->sld->fillWidth() > fill, qPrintable(QString::number(fill)));
         QVERIFY(brd->timNow->lbl->text() != label);
@@ -259,9 +231,7 @@ int runApp(int argc, char** argv, const QString& screen)
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quranvelun"));
     Main m;
-    m.resize(480, 800);
-    m.show();
-    m.start();
+    m.open();
     const auto at = [](const QString& id) {
         return QTest::qWaitFor([&] { return App::thsPge() && App::thsPge()->name == id && App::thsPge()->isVisible(); },
                                30000);
@@ -312,19 +282,19 @@ int otherWindow(int argc, char** argv)
 int underX(int argc, char** argv)
 {
     QCoreApplication c(argc, argv);
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1024x1200x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
-    QString display;
-    if (xvfb.waitForStarted(10000) && xvfb.waitForReadyRead(20000))
-        display = QString::fromLatin1(xvfb.readLine().trimmed());
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                              QStringLiteral("--print-address=1")});
-    QString address;
-    if (bus.waitForStarted(10000) && bus.waitForReadyRead(20000))
-        address = QString::fromLatin1(bus.readLine().trimmed());
+    // A server started in the background; the first line it writes (its display or address).
+    const auto serve = [](QProcess& p, const QString& program, const QStringList& args) {
+        p.start(program, args);
+        return p.waitForStarted(10000) && p.waitForReadyRead(20000) ? QString::fromLatin1(p.readLine().trimmed())
+                                                                    : QString();
+    };
+    QProcess xvfb, bus;
+    const QString display = serve(xvfb, QStringLiteral("Xvfb"),
+                                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x1200x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+    const QString address = serve(bus, QStringLiteral("dbus-daemon"),
+                                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
 
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

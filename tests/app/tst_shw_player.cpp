@@ -27,7 +27,6 @@
 #include "TestHttpServer.h"
 #include <QDir>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -72,20 +71,7 @@ void tap(TestApp& app, Clip* c, std::optional<QPointF> local = std::nullopt)
     QTest::mouseRelease(app.main->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Real playback runs in real time while the screens' clock is manual: waits, moving the
-// manual clock on in small steps (the native player's reports come after short delays on it).
-bool waitFor(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        TestApp::run(20);
-        QTest::qWait(5);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& done, int ms = 15000) { return TestApp::waitFor(done, ms); }
 
 // Playback has started and the board is up, the connecting cover's fade-out over (it takes
 // touches while it fades).
@@ -782,18 +768,6 @@ private slots:
             }
         });
         const auto off = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
-        // Real time passes, the screens' clock as much.
-        const auto settle = [](int ms) {
-            QElapsedTimer t;
-            t.start();
-            qint64 done = 0;
-            while (done < ms) {
-                QTest::qWait(5);
-                const qint64 now = t.elapsed();
-                TestApp::run(int(now - done));
-                done = now;
-            }
-        };
 
         if (late) {
             QVERIFY(waitFor([] { return Snd::position() > 1000; }));
@@ -808,7 +782,7 @@ private slots:
             }
         }
         QVERIFY(Snd::paused());
-        settle(1500);
+        TestApp::pass(1500);
         // The pause holds: the board paused, the verse where it was, nothing loaded since.
         const unsigned verse = late ? 1 : 2;
         QCOMPARE(now(), PAUSED);

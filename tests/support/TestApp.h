@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Clip;
@@ -24,6 +25,12 @@ public:
     void start();
     // Moves the manual clock, letting screens load and animations run.
     static void run(int ms = 0);
+    // For real playback, which runs in real time while the screens' clock is manual: waits
+    // until done, moving the manual clock on in small steps (the native player reports after
+    // short delays on it); false when ms of real time have passed first.
+    static bool waitFor(const std::function<bool()>& done, int ms = 15000);
+    // Lets ms of real time pass, moving the manual clock by as much.
+    static void pass(int ms);
     static Scr* cur();
     static QString curId();
     static QStringList history();
