@@ -37,7 +37,7 @@ public:
     // reports its start (or that it is held), or the session ends. The reader's board stays up
     // meanwhile, its play and pause live.
     static bool moving;
-    // Part of that move: no player has taken the next verse's file yet (it loads or is being
+    // Within that move: no player has taken the next verse's file yet (it loads or is being
     // fetched), so a pause or play now decides how that verse starts.
     static bool waiting;
     // Paused while waiting: the next verse is loaded paused at its start ("snd_Pause" in
