@@ -128,7 +128,13 @@ void MediaPlayer::onStatus(int status)
             return;
         }
         if (falseEnd()) {
-            retry();
+            // The reload deletes the backend's player, whose own call this is: it waits for
+            // the event loop.
+            const quint64 g = loadGen;
+            QMetaObject::invokeMethod(this, [this, g] {
+                if (mp && g == loadGen)
+                    retry();
+            }, Qt::QueuedConnection);
             return;
         }
         want = Want::Paused;
