@@ -6,6 +6,7 @@
 #include "app/Mov.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
+#include "plat/TextField.h"
 #include "plat/Clip.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
@@ -14,16 +15,12 @@
 #include "app/Scr.h"
 #include "ast/Stn.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QPainter>
 #include <QTest>
 
 TestApp::TestApp(const QString& lng, bool startNow)
@@ -106,6 +103,14 @@ QList<Toast*> TestApp::toasts(QGraphicsItem* on)
     return out;
 }
 
+QStringList TestApp::toastTexts(QGraphicsItem* on)
+{
+    QStringList out;
+    for (Toast* t : toasts(on))
+        out.append(t->field(Stn::lng)->text());
+    return out;
+}
+
 QString TestApp::curId()
 {
     Scr* s = cur();
@@ -113,20 +118,6 @@ QString TestApp::curId()
 }
 
 QStringList TestApp::history() { return Bck::lst; }
-
-bool TestApp::shot(const QString& path) const
-{
-    if (!main || !main->scene())
-        return false;
-    QImage img(600, 1000, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::black);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    main->scene()->render(&p, QRectF(0, 0, 600, 1000), QRectF(0, 0, 600, 1000));
-    p.end();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return img.save(path);
-}
 
 void TestApp::putData(const QString& name, const QByteArray& bytes) const
 {
@@ -150,6 +141,15 @@ void TestApp::minimise(bool away) const
         main->showNormal();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
+}
+
+void TestApp::touch(Clip* c) { emit c->down(c->sceneBoundingRect().center()); }
+
+void TestApp::touchAndLift(Clip* c, qreal dy)
+{
+    const QPointF at = c->sceneBoundingRect().center();
+    emit c->down(at);
+    emit c->up(at + QPointF(0, dy));
 }
 
 void TestApp::tap(Clip* c) const
