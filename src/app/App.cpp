@@ -15,12 +15,13 @@
 #include "ast/Stn.h"
 #include "ast/StgTxt.h"
 #include "ast/UsrFil.h"
+#include "plat/EndSignals.h"
+#include "plat/LifeCycle.h"
 #include "plat/Stage.h"
 #include "app/_loading/Loading.h"
 #include "app/_toast/Toast.h"
 #include <QCoreApplication>
 #include <QGraphicsScene>
-#include <QGuiApplication>
 
 App* App::i = nullptr;
 
@@ -71,7 +72,10 @@ void App::init()
     Snd::init();
     // Laid out for 600 x 1000; the view stretches it to the window.
     setVisible(true);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::onState);
+    life = new LifeCycle(Main::i ? Main::i->window()->windowHandle() : nullptr, this);
+    connect(life, &LifeCycle::changed, this, &App::setActive);
+    ends = new EndSignals(this);
+    connect(ends, &EndSignals::received, this, [this] { exit(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { saveAll(); });
     UsrFil::init(Main::w);
     addPge(Cls::getPge(Pge::P_Hme));
@@ -105,13 +109,12 @@ void App::remPge(Scr* s)
         loading->show();
 }
 
-void App::onState(Qt::ApplicationState s)
+void App::setActive(bool foreground)
 {
-    const bool active = s == Qt::ApplicationActive;
-    if (active == isActive)
+    if (foreground == isActive)
         return;
-    isActive = active;
-    if (!active)
+    isActive = foreground;
+    if (!foreground)
         saveAll();
 }
 
