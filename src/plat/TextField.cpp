@@ -30,6 +30,27 @@ bool stretches(QChar c)
     return c.isSpace() && c != QChar::Nbsp;
 }
 
+// Whether two sets of glyph runs draw a glyph in common (a ligature reached from two of its
+// letters).
+bool shareAGlyph(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    for (const QGlyphRun& ra : a) {
+        const QList<quint32> ga = ra.glyphIndexes();
+        const QList<QPointF> pa = ra.positions();
+        for (const QGlyphRun& rb : b) {
+            if (ra.rawFont() != rb.rawFont())
+                continue;
+            const QList<quint32> gb = rb.glyphIndexes();
+            const QList<QPointF> pb = rb.positions();
+            for (qsizetype i = 0; i < ga.size() && i < pa.size(); ++i)
+                for (qsizetype j = 0; j < gb.size() && j < pb.size(); ++j)
+                    if (ga[i] == gb[j] && pa[i] == pb[j])
+                        return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TextField::TextField(QGraphicsItem* parent)
@@ -287,6 +308,11 @@ QFont TextField::fontOf(const Style& s)
     return f;
 }
 
+bool TextField::sameShaping(const Style& a, const Style& b)
+{
+    return a.family == b.family && same(a.size, b.size) && a.bold == b.bold && same(a.shift, b.shift);
+}
+
 // ---- range formats
 
 namespace {
@@ -462,25 +488,32 @@ void TextField::layoutParagraphs(qreal contentW) const
         p.layout->setCacheEnabled(true);
         p.layout->setTextOption(option);
 
+        // Only what changes the shaping (family, size, weight, baseline shift) goes to the layout,
+        // one range for each stretch that shares it: a range boundary is a shaping boundary, and
+        // one inside a word would break the joining of its Arabic letters. Colours are drawn
+        // from the glyph runs, which take each range's colour.
         QList<QTextLayout::FormatRange> formats;
+        const Style* last = nullptr; // the style of the last range
         auto it = std::upper_bound(segs.begin(), segs.end(), start, [](int i, const Segment& s) { return i < s.end; });
         for (; it != segs.end() && it->start < end; ++it) {
-            if (it->style == base)
-                continue;
-            // A range that changes only the colour is no format of the layout: a format boundary
-            // would break the shaping there, and with it the joining of Arabic letters inside a
-            // word. Such a paragraph is drawn from its glyph runs, which take each range's colour.
-            if (it->style.family == base.family && same(it->style.size, base.size) && it->style.bold == base.bold
-                && same(it->style.shift, base.shift)) {
+            if (it->style.colour != base.colour)
                 p.recoloured = true;
+            if (sameShaping(it->style, base)) {
+                last = nullptr;
                 continue;
             }
+            const int a = std::max(it->start, start) - start;
+            const int b = std::min(it->end, end) - start;
+            if (last && sameShaping(it->style, *last) && formats.back().start + formats.back().length == a) {
+                formats.back().length = b - formats.back().start;
+                continue;
+            }
+            last = &it->style;
             QTextLayout::FormatRange fr;
-            fr.start = std::max(it->start, start) - start;
-            fr.length = std::min(it->end, end) - start - fr.start;
+            fr.start = a;
+            fr.length = b - a;
             const QFont f = fontOf(it->style);
             fr.format.setFont(f);
-            fr.format.setForeground(it->style.colour);
             // The base shift moves the whole drawing; a range's own shift moves its glyphs
             // further, in percent of its font's height.
             if (!same(it->style.shift, base.shift)) {
@@ -509,14 +542,13 @@ void TextField::layoutParagraphs(qreal contentW) const
             ln.innerEnd = to;
             while (ln.innerEnd > from && ptext.at(ln.innerEnd - 1).isSpace())
                 --ln.innerEnd;
-            if (justify && to < p.length && natural < lineW) {
-                int spaces = 0;
-                for (int k = from; k < ln.innerEnd; ++k)
-                    spaces += stretches(ptext.at(k));
-                if (spaces > 0) {
-                    ln.extra = (lineW - natural) / spaces;
-                    p.justified = true;
-                }
+            // How far each space is widened is known once the line's clusters are (a space
+            // inside one is not widened); the line only records what it has to share out.
+            if (justify && to < p.length && natural < lineW
+                && std::any_of(ptext.begin() + from, ptext.begin() + ln.innerEnd, stretches)) {
+                ln.stretchy = true;
+                ln.slack = lineW - natural;
+                p.justified = true;
             }
             lines.push_back(std::move(ln));
         }
@@ -537,20 +569,27 @@ void TextField::placeLines() const
     const qreal baseSize = std::max(1, qRound(base.size));
     qreal prevSize = 0;
     std::vector<QRectF> prevInk;
-    const bool anyLarger = lhMode == LineHeight::Fixed
-        && std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return std::max(1, qRound(s.style.size)) > baseSize; });
+    std::vector<qreal> sizes(lines.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Para& p = paras[lines[k].para];
+        const QTextLine line = p.layout->lineAt(lines[k].index);
+        const int from = p.start + line.textStart();
+        sizes[k] = maxSizeIn(from, from + line.textLength());
+    }
+    auto largerAt = [&](size_t k) { return k < sizes.size() && sizes[k] > baseSize; };
     for (size_t k = 0; k < lines.size(); ++k) {
         Line& ln = lines[k];
         const Para& p = paras[ln.para];
         QTextLine line = p.layout->lineAt(ln.index);
         const qreal ascent = line.ascent();
         const qreal descent = line.descent();
-        const int from = p.start + line.textStart();
-        const qreal size = maxSizeIn(from, from + line.textLength());
-        // Lines next to a larger font than the base are placed by their glyphs too.
-        const bool larger = lhMode == LineHeight::Fixed && (size > baseSize || prevSize > baseSize);
+        const qreal size = sizes[k];
+        // Lines next to a larger font than the base are placed by their glyphs too: the ink
+        // of a line is wanted where it or a neighbour holds a larger font.
+        const bool fixed = lhMode == LineHeight::Fixed;
+        const bool larger = fixed && (size > baseSize || prevSize > baseSize);
         std::vector<QRectF> ink;
-        if (anyLarger)
+        if (fixed && ((k > 0 && largerAt(k - 1)) || largerAt(k) || largerAt(k + 1)))
             ink = inkOf(int(k));
         if (k == 0) {
             baseline = ascent;
@@ -600,25 +639,15 @@ void TextField::placeLines() const
 std::vector<QRectF> TextField::inkOf(int lineIndex) const
 {
     std::vector<QRectF> boxes;
-    const Line& ln = lines[lineIndex];
-    const Para& p = paras[ln.para];
-    const QTextLine line = p.layout->lineAt(ln.index);
-    const int from = line.textStart();
-    if (ln.innerEnd <= from)
-        return boxes;
-    prepareSpaces(lineIndex);
-    const qreal baseline = line.position().y() + line.ascent();
-    for (const QGlyphRun& run : line.glyphRuns(from, ln.innerEnd - from)) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> pos = run.positions();
-        const QList<QPointF> adv = font.advancesForGlyphIndexes(glyphs);
+    prepareRuns(lineIndex);
+    for (const Run& r : lines[lineIndex].runs) {
+        const QRawFont font = r.glyphs.rawFont();
+        const QList<quint32> glyphs = r.glyphs.glyphIndexes();
+        const QList<QPointF> pos = r.glyphs.positions();
         for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
             const QRectF b = font.boundingRect(glyphs[g]);
-            if (b.isEmpty())
-                continue;
-            const qreal w = g < adv.size() ? adv[g].x() : 0;
-            boxes.push_back(b.translated(pos[g].x() + justifyShift(ln, pos[g].x() + w / 2), pos[g].y() - baseline));
+            if (!b.isEmpty())
+                boxes.push_back(b.translated(pos[g]));
         }
     }
     return boxes;
@@ -685,23 +714,8 @@ QRectF TextField::naturalBox(int lineIndex, int local) const
     return QRectF(std::min(x1, x2), top, std::abs(x2 - x1), line.ascent() + line.descent());
 }
 
-void TextField::prepareSpaces(int lineIndex) const
-{
-    Line& ln = lines[lineIndex];
-    if (ln.spacesReady)
-        return;
-    ln.spacesReady = true;
-    const Para& p = paras[ln.para];
-    const int from = p.layout->lineAt(ln.index).textStart();
-    for (int k = from; k < ln.innerEnd; ++k) {
-        if (stretches(txt.at(p.start + k)))
-            ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
-    }
-    std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
-}
-
-// How far a justified line moves what lies at x as laid out: one widening for every space on
-// the side the line starts from.
+// How far a justified line moves what lies at x as laid out: one widening for every widened
+// space on the side the line starts from.
 qreal TextField::justifyShift(const Line& ln, qreal x) const
 {
     if (dir == Qt::RightToLeft) {
@@ -716,12 +730,11 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
 {
     QRectF r = naturalBox(lineIndex, local);
     const Line& ln = lines[lineIndex];
-    if (ln.extra <= 0)
+    if (!ln.stretchy)
         return r;
-    prepareSpaces(lineIndex);
-    const Para& p = paras[ln.para];
-    r.translate(justifyShift(ln, r.center().x()), 0);
-    if (local < ln.innerEnd && stretches(txt.at(p.start + local))) {
+    r.translate(shiftAt(lineIndex, local), 0);
+    const Unit* u = unitAt(lineIndex, local);
+    if (u && u->space && local == u->start) {
         // The space itself takes the width it was given.
         if (dir == Qt::RightToLeft)
             r.setLeft(r.left() - ln.extra);
@@ -731,35 +744,290 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
     return r;
 }
 
+QList<QGlyphRun> TextField::naturalGlyphs(int lineIndex, int from, int to) const
+{
+    const Line& ln = lines[lineIndex];
+    const QTextLine line = paras[ln.para].layout->lineAt(ln.index);
+    const qreal baseline = line.position().y() + line.ascent();
+    QList<QGlyphRun> runs = line.glyphRuns(from, to - from);
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> pos = run.positions();
+        for (QPointF& at : pos)
+            at.ry() -= baseline;
+        run.setPositions(pos);
+    }
+    return runs;
+}
+
+namespace {
+
+// Each glyph of the runs that the other runs do not draw.
+QList<QGlyphRun> without(const QList<QGlyphRun>& runs, const QList<QGlyphRun>& drawn)
+{
+    QList<QGlyphRun> out;
+    for (QGlyphRun run : runs) {
+        QList<quint32> glyphs;
+        QList<QPointF> at;
+        const QList<quint32> g0 = run.glyphIndexes();
+        const QList<QPointF> p0 = run.positions();
+        for (qsizetype g = 0; g < g0.size() && g < p0.size(); ++g) {
+            QGlyphRun one = run;
+            one.setGlyphIndexes({g0[g]});
+            one.setPositions({p0[g]});
+            if (!shareAGlyph({one}, drawn)) {
+                glyphs << g0[g];
+                at << p0[g];
+            }
+        }
+        if (glyphs.isEmpty())
+            continue;
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(at);
+        out << run;
+    }
+    return out;
+}
+
+// The horizontal middle of the glyphs' advances, as laid out; false without glyphs.
+bool middleOf(const QList<QGlyphRun>& runs, qreal* mid)
+{
+    qreal lo = 0, hi = 0;
+    bool any = false;
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
+        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+            const qreal l = pos[g].x();
+            const qreal r = l + (g < adv.size() ? std::max<qreal>(0, adv[g].x()) : 0);
+            lo = any ? std::min(lo, l) : l;
+            hi = any ? std::max(hi, r) : r;
+            any = true;
+        }
+    }
+    if (any)
+        *mid = (lo + hi) / 2;
+    return any;
+}
+
+} // namespace
+
+void TextField::prepareUnits(int lineIndex) const
+{
+    Line& ln = lines[lineIndex];
+    if (ln.unitsReady)
+        return;
+    ln.unitsReady = true;
+    const Para& p = paras[ln.para];
+    QTextLayout* layout = p.layout.get();
+    const int from = layout->lineAt(ln.index).textStart();
+    if (!ln.stretchy) {
+        if (from < ln.innerEnd)
+            ln.units.push_back({from, ln.innerEnd, false, 0, false, {}});
+        return;
+    }
+    // Words and spaces, each with its glyphs; a space that shares a glyph with its neighbours
+    // (one cluster across it) joins them into one unit.
+    for (int k = from; k < ln.innerEnd;) {
+        Unit u{k, k + 1, false, 0, false, {}};
+        if (stretches(txt.at(p.start + k))) {
+            // A space, with whatever marks stand on it.
+            const int next = layout->nextCursorPosition(k);
+            u.end = std::min(std::max(next, u.end), ln.innerEnd);
+            u.space = true;
+        } else {
+            while (u.end < ln.innerEnd && !stretches(txt.at(p.start + u.end)))
+                ++u.end;
+        }
+        u.glyphs = naturalGlyphs(lineIndex, u.start, u.end);
+        u.fetched = true;
+        if (!ln.units.empty() && shareAGlyph(ln.units.back().glyphs, u.glyphs)) {
+            Unit& last = ln.units.back();
+            last.glyphs += without(u.glyphs, last.glyphs);
+            last.end = u.end;
+            last.space = false;
+        } else {
+            ln.units.push_back(std::move(u));
+        }
+        k = ln.units.back().end;
+    }
+    for (const Unit& u : ln.units)
+        if (u.space)
+            ln.spaceMids.push_back(naturalBox(lineIndex, u.start).center().x());
+    std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
+    ln.extra = ln.spaceMids.empty() ? 0 : ln.slack / qreal(ln.spaceMids.size());
+    // A unit lies between two widened spaces, so any point of it tells how many lie before it.
+    for (Unit& u : ln.units) {
+        qreal mid = 0;
+        if (u.space || !middleOf(u.glyphs, &mid))
+            mid = naturalBox(lineIndex, u.start).center().x();
+        u.shift = justifyShift(ln, mid);
+    }
+}
+
+const TextField::Unit* TextField::unitAt(int lineIndex, int local) const
+{
+    prepareUnits(lineIndex);
+    const Line& ln = lines[lineIndex];
+    auto it = std::upper_bound(ln.units.begin(), ln.units.end(), local, [](int i, const Unit& u) { return i < u.start; });
+    if (it == ln.units.begin() || local >= std::prev(it)->end)
+        return nullptr;
+    return &*std::prev(it);
+}
+
+qreal TextField::shiftAt(int lineIndex, int local) const
+{
+    if (!lines[lineIndex].stretchy)
+        return 0;
+    if (const Unit* u = unitAt(lineIndex, local))
+        return u->shift;
+    // The spaces that end the line: where they lie as laid out.
+    return justifyShift(lines[lineIndex], naturalBox(lineIndex, local).center().x());
+}
+
+bool TextField::clusterBoundary(int lineIndex, int at) const
+{
+    const Line& ln = lines[lineIndex];
+    QTextLayout* layout = paras[ln.para].layout.get();
+    if (!layout->isValidCursorPosition(at))
+        return false;
+    // Two characters drawn by one glyph (a ligature, or a mark set on another letter) are one
+    // cluster.
+    const QTextLine line = layout->lineAt(ln.index);
+    const int before = layout->previousCursorPosition(at);
+    const int after = layout->nextCursorPosition(at);
+    if (before >= at || after <= at)
+        return true;
+    return !shareAGlyph(line.glyphRuns(before, at - before), line.glyphRuns(at, after - at));
+}
+
+int TextField::clusterStart(int lineIndex, int at, int from) const
+{
+    QTextLayout* layout = paras[lines[lineIndex].para].layout.get();
+    while (at > from && !clusterBoundary(lineIndex, at))
+        at = std::max(from, std::min(at - 1, layout->previousCursorPosition(at)));
+    return at;
+}
+
+int TextField::clusterEnd(int lineIndex, int at, int to) const
+{
+    QTextLayout* layout = paras[lines[lineIndex].para].layout.get();
+    while (at < to && !clusterBoundary(lineIndex, at))
+        at = std::min(to, std::max(at + 1, layout->nextCursorPosition(at)));
+    return at;
+}
+
+void TextField::addRun(Line& ln, const QGlyphRun& glyphs, qreal shift, const QColor& colour, qreal dy) const
+{
+    if (glyphs.glyphIndexes().isEmpty())
+        return;
+    QList<QPointF> pos = glyphs.positions();
+    for (QPointF& at : pos)
+        at.rx() += shift;
+    // Runs of one font and colour are drawn as one.
+    if (!ln.runs.empty()) {
+        Run& last = ln.runs.back();
+        if (last.colour == colour && same(last.dy, dy) && last.glyphs.rawFont() == glyphs.rawFont()
+            && last.glyphs.flags() == glyphs.flags()) {
+            last.glyphs.setGlyphIndexes(last.glyphs.glyphIndexes() + glyphs.glyphIndexes());
+            last.glyphs.setPositions(last.glyphs.positions() + pos);
+            return;
+        }
+    }
+    QGlyphRun run = glyphs;
+    run.setPositions(pos);
+    ln.runs.push_back({run, colour, dy});
+}
+
 void TextField::prepareRuns(int lineIndex) const
 {
     Line& ln = lines[lineIndex];
     if (ln.runsReady)
         return;
     ln.runsReady = true;
-    prepareSpaces(lineIndex);
+    prepareUnits(lineIndex);
     const Para& p = paras[ln.para];
-    const QTextLine line = p.layout->lineAt(ln.index);
-    const int from = p.start + line.textStart();
-    const int to = p.start + ln.innerEnd;
-    auto it = std::upper_bound(segs.begin(), segs.end(), from, [](int i, const Segment& s) { return i < s.end; });
-    for (; it != segs.end() && it->start < to; ++it) {
-        const int a = std::max(it->start, from);
-        const int b = std::min(it->end, to);
-        if (a >= b)
+    auto colourAt = [&](int local) { const Segment* s = segmentAt(p.start + local); return s ? s->style.colour : base.colour; };
+    auto dyAt = [&](int local) { const Segment* s = segmentAt(p.start + local); return s ? -(s->style.shift - base.shift) : 0.0; };
+    for (const Unit& u : ln.units) {
+        // Glyph runs carry neither colour nor a range's own shift: both come from the ranges.
+        // The glyphs are those of the whole line's shaping, taken a range at a time.
+        const Segment* s = segmentAt(p.start + u.start);
+        if (!s || s->end - p.start >= u.end) {
+            const QList<QGlyphRun> glyphs = u.fetched ? u.glyphs : naturalGlyphs(lineIndex, u.start, u.end);
+            for (const QGlyphRun& run : glyphs)
+                addRun(ln, run, u.shift, colourAt(u.start), dyAt(u.start));
             continue;
-        // Glyph runs carry neither colour nor a range's own shift: both come from the range.
-        const qreal dy = -(it->style.shift - base.shift);
-        for (QGlyphRun run : line.glyphRuns(a - p.start, b - a)) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            QList<QPointF> pos = run.positions();
-            const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
-            for (qsizetype g = 0; g < pos.size(); ++g) {
-                const qreal w = g < adv.size() ? adv[g].x() : 0;
-                pos[g].rx() += justifyShift(ln, pos[g].x() + w / 2);
+        }
+        for (int a = u.start; a < u.end;) {
+            const Segment* seg = segmentAt(p.start + a);
+            int b = seg ? std::min(seg->end - p.start, u.end) : u.end;
+            if (b < u.end && !clusterBoundary(lineIndex, b)) {
+                // The range ends inside a cluster. Cut before it, and colour the cluster as
+                // its first character; but where the cluster holds the space before the next
+                // range (a mark of this word set on the last letter of the one before), the
+                // glyphs on either side of that space take their own word's colour.
+                const int cs = clusterStart(lineIndex, b, a);
+                const int ce = clusterEnd(lineIndex, b, u.end);
+                if (cs > a) {
+                    for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, cs))
+                        addRun(ln, run, u.shift, colourAt(a), dyAt(a));
+                }
+                const QList<QGlyphRun> cluster = naturalGlyphs(lineIndex, cs, ce);
+                const int space = txt.at(p.start + b).isSpace() ? b : txt.at(p.start + b - 1).isSpace() ? b - 1 : -1;
+                qreal cut = 0;
+                bool split = false;
+                if (space > cs) {
+                    // The space's glyph: of the spaces in the cluster, the one of that place.
+                    int nth = 0;
+                    for (int i = cs; i < space; ++i)
+                        nth += txt.at(p.start + i).isSpace();
+                    QList<qreal> xs;
+                    for (const QGlyphRun& run : cluster) {
+                        const QList<quint32> sp = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+                        const QList<quint32> glyphs = run.glyphIndexes();
+                        const QList<QPointF> pos = run.positions();
+                        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
+                            if (!sp.isEmpty() && glyphs[g] == sp.front())
+                                xs << pos[g].x();
+                    }
+                    std::sort(xs.begin(), xs.end());
+                    if (dir == Qt::RightToLeft)
+                        std::reverse(xs.begin(), xs.end());
+                    if (nth < xs.size()) {
+                        cut = xs[nth];
+                        split = true;
+                    }
+                }
+                for (const QGlyphRun& run : cluster) {
+                    if (!split) {
+                        addRun(ln, run, u.shift, colourAt(cs), dyAt(cs));
+                        continue;
+                    }
+                    // Before the space in reading order: right of it from right to left.
+                    QGlyphRun before = run, after = run;
+                    QList<quint32> gb, ga;
+                    QList<QPointF> pb, pa;
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> pos = run.positions();
+                    for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+                        const bool first = dir == Qt::RightToLeft ? pos[g].x() > cut : pos[g].x() < cut;
+                        (first ? gb : ga) << glyphs[g];
+                        (first ? pb : pa) << pos[g];
+                    }
+                    before.setGlyphIndexes(gb);
+                    before.setPositions(pb);
+                    after.setGlyphIndexes(ga);
+                    after.setPositions(pa);
+                    addRun(ln, before, u.shift, colourAt(cs), dyAt(cs));
+                    addRun(ln, after, u.shift, colourAt(b), dyAt(b));
+                }
+                a = ce;
+                continue;
             }
-            run.setPositions(pos);
-            ln.runs.push_back({run, it->style.colour, dy});
+            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, b))
+                addRun(ln, run, u.shift, colourAt(a), dyAt(a));
+            a = b;
         }
     }
 }
@@ -887,11 +1155,12 @@ QList<QGlyphRun> TextField::glyphRuns(int lineIndex) const
         return runs;
     prepareRuns(lineIndex);
     const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
-    for (const Run& r : lines[lineIndex].runs) {
+    const Line& ln = lines[lineIndex];
+    for (const Run& r : ln.runs) {
         QGlyphRun run = r.glyphs;
         QList<QPointF> pos = run.positions();
         for (QPointF& at : pos)
-            at += origin + QPointF(0, r.dy);
+            at += origin + QPointF(0, ln.baseline + r.dy);
         run.setPositions(pos);
         runs << run;
     }
@@ -912,6 +1181,53 @@ QList<QRectF> TextField::glyphBoxes(int lineIndex) const
         }
     }
     return boxes;
+}
+
+QList<TextField::Cluster> TextField::clusters(int lineIndex) const
+{
+    ensureLayout();
+    QList<Cluster> out;
+    if (lineIndex < 0 || lineIndex >= int(lines.size()))
+        return out;
+    const Line& ln = lines[lineIndex];
+    const Para& p = paras[ln.para];
+    QTextLayout* layout = p.layout.get();
+    const QTextLine line = layout->lineAt(ln.index);
+    const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
+    QList<QGlyphRun> previous; // the last cluster's glyphs as laid out
+    for (int pos = line.textStart(); pos < ln.innerEnd;) {
+        int next = layout->nextCursorPosition(pos);
+        next = std::min(next > pos ? next : pos + 1, ln.innerEnd);
+        QList<QGlyphRun> natural = line.glyphRuns(pos, next - pos);
+        const bool joined = !out.isEmpty() && shareAGlyph(previous, natural);
+        // A glyph drawn for both, as a ligature is: one cluster, each glyph in it once.
+        if (joined)
+            natural = without(natural, previous);
+        const Segment* s = segmentAt(p.start + pos);
+        const qreal dy = s ? -(s->style.shift - base.shift) : 0;
+        const qreal shift = shiftAt(lineIndex, pos);
+        QList<QGlyphRun> placed;
+        for (QGlyphRun run : natural) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (glyphs.isEmpty())
+                continue;
+            QList<QPointF> at = run.positions();
+            for (QPointF& g : at)
+                g += origin + QPointF(shift, dy);
+            run.setPositions(at);
+            placed << run;
+        }
+        if (joined) {
+            out.back().end = p.start + next;
+            out.back().glyphs += placed;
+            previous += natural;
+        } else {
+            out.push_back({p.start + pos, p.start + next, placed});
+            previous = natural;
+        }
+        pos = next;
+    }
+    return out;
 }
 
 // ---- selection
@@ -1040,6 +1356,8 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
     for (const Para& p : paras) {
         if (!p.justified && !p.recoloured) {
+            // The pen is the text's colour: a paragraph drawn before may have left another.
+            painter->setPen(base.colour);
             p.layout->draw(painter, origin, {}, exposed);
             continue;
         }
@@ -1047,7 +1365,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             const Line& ln = lines[k];
             if (ln.bottom + origin.y() < near.top() || ln.top + origin.y() > near.bottom())
                 continue;
-            if (ln.extra <= 0 && !p.recoloured) {
+            if (!ln.stretchy && !p.recoloured) {
                 painter->setPen(base.colour);
                 p.layout->lineAt(ln.index).draw(painter, origin);
                 continue;
@@ -1055,7 +1373,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             prepareRuns(k);
             for (const Run& r : ln.runs) {
                 painter->setPen(r.colour);
-                painter->drawGlyphRun(origin + QPointF(0, r.dy), r.glyphs);
+                painter->drawGlyphRun(origin + QPointF(0, ln.baseline + r.dy), r.glyphs);
             }
         }
     }

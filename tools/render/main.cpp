@@ -1,14 +1,16 @@
 // render: draws screens of the app, as a fresh start that has moved to them shows them, into
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader sndSel|car] [--audio MP3]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--mode M] [--tips] [--reader sndSel|car] [--audio MP3]
 //          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N] [ID...]
 //   render --out DIR [--lang fa|en] --help KEY
 //   render --out DIR --help-page LABEL
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
-// (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
+// (2:255 unless given); --mode sets the reader's display mode (ar, arfa, fa or en; arfa unless
+// given) and names its picture DIR/shw_<mode>_<lang>.png; --tips lets the first-use tips show,
+// which are otherwise taken as seen.
 // --reader draws the reader ("shw") with its audio-source selector open, as the idle cover's
 // first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
 // --audio stores the MP3 file as the audio of the reader's verse and draws the reader once it
@@ -76,6 +78,7 @@ namespace {
 struct Job {
     QString out, lng, id;
     QString reader; // "sndSel", "car" or empty
+    QString mode;   // the reader's display mode, or empty for the default
     QString about;  // "vlt", "tmr" or empty
     QString news;   // the news item's text, or empty
     QString store;  // "list", "panel", "player" or empty (no sample packages)
@@ -131,7 +134,8 @@ int renderOne(const Job& job)
     QDir().mkpath(documents);
     if (!put(storage + QStringLiteral("/ZB73/fil/stn.txt"),
              (job.lng + QStringLiteral(",1,Yes,false,") + (job.reader == QLatin1String("car") ? "On" : "Off")
-              + QStringLiteral(",S3,50,Taf,arfa,true,0,Yes"))
+              + QStringLiteral(",S3,50,Taf,") + (job.mode.isEmpty() ? QStringLiteral("arfa") : job.mode)
+              + QStringLiteral(",true,0,Yes"))
                  .toUtf8())) {
         std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
         return 1;
@@ -246,7 +250,7 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.reader, job.about, storeLook, job.helpKey})
+        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey})
             if (!look.isEmpty())
                 name += '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
@@ -321,6 +325,8 @@ int main(int argc, char** argv)
     const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("fa or en (both unless given)."), QStringLiteral("lang"));
     const QCommandLineOption chapter(QStringLiteral("chapter"), QStringLiteral("Chosen chapter, 1 to 114 (2)."), QStringLiteral("n"));
     const QCommandLineOption verse(QStringLiteral("verse"), QStringLiteral("Chosen verse of the chapter (255)."), QStringLiteral("n"));
+    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("The reader's display mode: ar, arfa, fa or en (arfa)."),
+                                  QStringLiteral("mode"));
     const QCommandLineOption tips(QStringLiteral("tips"), QStringLiteral("Let the first-use tips show."));
     const QCommandLineOption reader(QStringLiteral("reader"),
                                     QStringLiteral("The reader with its selector open (sndSel) or in car mode (car)."),
@@ -340,7 +346,7 @@ int main(int argc, char** argv)
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, help, helpPage});
+    cl.addOptions({out, lang, chapter, verse, mode, tips, reader, audio, about, news, store, query, select, help, helpPage});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -366,6 +372,11 @@ int main(int argc, char** argv)
     Job job;
     job.out = cl.value(out);
     job.tips = cl.isSet(tips);
+    if (cl.isSet(mode)) {
+        job.mode = cl.value(mode);
+        if (!QStringList{QStringLiteral("ar"), QStringLiteral("arfa"), QStringLiteral("fa"), QStringLiteral("en")}.contains(job.mode))
+            return fail(QStringLiteral("--mode is ar, arfa, fa or en"));
+    }
     if (cl.isSet(reader)) {
         job.reader = cl.value(reader);
         if (job.reader != QLatin1String("sndSel") && job.reader != QLatin1String("car"))
@@ -421,9 +432,9 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("--help draws the help screen (hlp) alone"));
         ids = {QStringLiteral("hlp")};
     }
-    if (!job.reader.isEmpty()) {
+    if (!job.reader.isEmpty() || !job.mode.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("shw")})
-            return fail(QStringLiteral("--reader draws the reader (shw) alone"));
+            return fail(QStringLiteral("--reader and --mode draw the reader (shw) alone"));
         ids = {QStringLiteral("shw")};
     }
     if (ids.isEmpty())
@@ -445,6 +456,8 @@ int main(int argc, char** argv)
                              QStringLiteral("--verse"), QString::number(job.ver)};
             if (job.tips)
                 args << QStringLiteral("--tips");
+            if (!job.mode.isEmpty())
+                args << QStringLiteral("--mode") << job.mode;
             if (!job.reader.isEmpty())
                 args << QStringLiteral("--reader") << job.reader;
             if (!job.audio.isEmpty())
