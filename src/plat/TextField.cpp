@@ -390,6 +390,7 @@ void TextField::ensureLayout() const
     if (!dirty)
         return;
     dirty = false;
+    spaceGlyphs.clear();
     buildSegments();
     const qreal contentW = std::max<qreal>(0, setW - margins.left() - margins.right());
     if (!wrap && autoSz != AutoSize::None) {
@@ -490,21 +491,21 @@ void TextField::layoutParagraphs(qreal contentW) const
 
         // Only what changes the shaping (family, size, weight, baseline shift) goes to the layout,
         // one range for each stretch that shares it: a range boundary is a shaping boundary, and
-        // one inside a word would break the joining of its Arabic letters. Colours are drawn
-        // from the glyph runs, which take each range's colour.
+        // one inside a word would break the joining of its Arabic letters. A colour that changes
+        // where the font does not is drawn from the glyph runs, which take each range's colour.
         QList<QTextLayout::FormatRange> formats;
         const Style* last = nullptr; // the style of the last range
         auto it = std::upper_bound(segs.begin(), segs.end(), start, [](int i, const Segment& s) { return i < s.end; });
         for (; it != segs.end() && it->start < end; ++it) {
-            if (it->style.colour != base.colour)
-                p.recoloured = true;
             if (sameShaping(it->style, base)) {
+                p.recoloured = p.recoloured || it->style.colour != base.colour;
                 last = nullptr;
                 continue;
             }
             const int a = std::max(it->start, start) - start;
             const int b = std::min(it->end, end) - start;
             if (last && sameShaping(it->style, *last) && formats.back().start + formats.back().length == a) {
+                p.recoloured = p.recoloured || it->style.colour != last->colour;
                 formats.back().length = b - formats.back().start;
                 continue;
             }
@@ -514,6 +515,7 @@ void TextField::layoutParagraphs(qreal contentW) const
             fr.length = b - a;
             const QFont f = fontOf(it->style);
             fr.format.setFont(f);
+            fr.format.setForeground(it->style.colour);
             // The base shift moves the whole drawing; a range's own shift moves its glyphs
             // further, in percent of its font's height.
             if (!same(it->style.shift, base.shift)) {
@@ -542,13 +544,12 @@ void TextField::layoutParagraphs(qreal contentW) const
             ln.innerEnd = to;
             while (ln.innerEnd > from && ptext.at(ln.innerEnd - 1).isSpace())
                 --ln.innerEnd;
-            // How far each space is widened is known once the line's clusters are (a space
-            // inside one is not widened); the line only records what it has to share out.
-            if (justify && to < p.length && natural < lineW
-                && std::any_of(ptext.begin() + from, ptext.begin() + ln.innerEnd, stretches)) {
-                ln.stretchy = true;
-                ln.slack = lineW - natural;
-                p.justified = true;
+            if (justify && to < p.length && natural < lineW) {
+                const auto spaces = std::count_if(ptext.begin() + from, ptext.begin() + ln.innerEnd, stretches);
+                if (spaces > 0) {
+                    ln.extra = (lineW - natural) / qreal(spaces);
+                    p.justified = true;
+                }
             }
             lines.push_back(std::move(ln));
         }
@@ -714,15 +715,35 @@ QRectF TextField::naturalBox(int lineIndex, int local) const
     return QRectF(std::min(x1, x2), top, std::abs(x2 - x1), line.ascent() + line.descent());
 }
 
-// How far a justified line moves what lies at x as laid out: one widening for every widened
-// space on the side the line starts from.
+void TextField::prepareSpaces(int lineIndex) const
+{
+    Line& ln = lines[lineIndex];
+    if (ln.spacesReady)
+        return;
+    ln.spacesReady = true;
+    const Para& p = paras[ln.para];
+    const int from = p.layout->lineAt(ln.index).textStart();
+    for (int k = from; k < ln.innerEnd; ++k) {
+        const QChar c = txt.at(p.start + k);
+        if (!stretches(c))
+            continue;
+        ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
+        if (!ln.spaceChars.contains(c))
+            ln.spaceChars += c;
+    }
+    std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
+}
+
+// How far a justified line moves what lies at x as laid out: one widening for every space on
+// the side the line starts from (a space does not count itself).
 qreal TextField::justifyShift(const Line& ln, qreal x) const
 {
+    constexpr qreal SELF = 0.25; // spaces lie further apart than this
     if (dir == Qt::RightToLeft) {
-        const auto right = ln.spaceMids.end() - std::upper_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x);
+        const auto right = ln.spaceMids.end() - std::upper_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x + SELF);
         return -ln.extra * qreal(right);
     }
-    const auto left = std::lower_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x) - ln.spaceMids.begin();
+    const auto left = std::lower_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x - SELF) - ln.spaceMids.begin();
     return ln.extra * qreal(left);
 }
 
@@ -730,11 +751,12 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
 {
     QRectF r = naturalBox(lineIndex, local);
     const Line& ln = lines[lineIndex];
-    if (!ln.stretchy)
+    if (ln.extra <= 0)
         return r;
-    r.translate(shiftAt(lineIndex, local), 0);
-    const Unit* u = unitAt(lineIndex, local);
-    if (u && u->space && local == u->start) {
+    prepareSpaces(lineIndex);
+    const Para& p = paras[ln.para];
+    r.translate(justifyShift(ln, r.center().x()), 0);
+    if (local < ln.innerEnd && stretches(txt.at(p.start + local))) {
         // The space itself takes the width it was given.
         if (dir == Qt::RightToLeft)
             r.setLeft(r.left() - ln.extra);
@@ -742,6 +764,51 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
             r.setRight(r.right() + ln.extra);
     }
     return r;
+}
+
+void TextField::justify(int lineIndex, QGlyphRun& run) const
+{
+    const Line& ln = lines[lineIndex];
+    if (ln.extra <= 0)
+        return;
+    prepareSpaces(lineIndex);
+    // A run's glyphs stand in the order of their characters: the glyphs between two spaces
+    // are a word's, or a piece of one, and lie between those spaces, so the middle of them
+    // tells how many spaces lie before. A space moves with the marks that follow it.
+    const QList<quint32> glyphs = run.glyphIndexes();
+    QList<QPointF> pos = run.positions();
+    const QRawFont font = run.rawFont();
+    const QList<QPointF> adv = font.advancesForGlyphIndexes(glyphs);
+    auto known = std::find_if(spaceGlyphs.begin(), spaceGlyphs.end(),
+                              [&](const SpaceGlyphs& k) { return k.font == font && k.spaces == ln.spaceChars; });
+    if (known == spaceGlyphs.end())
+        known = spaceGlyphs.insert(spaceGlyphs.end(), {font, ln.spaceChars, font.glyphIndexesForString(ln.spaceChars)});
+    const QList<quint32> spaces = known->glyphs;
+    const qsizetype n = std::min({glyphs.size(), pos.size(), adv.size()});
+    auto isSpace = [&](qsizetype g) { return spaces.contains(glyphs[g]); };
+    for (qsizetype a = 0; a < n;) {
+        qsizetype b = a + 1;
+        qreal mid = 0;
+        if (isSpace(a)) {
+            while (b < n && !isSpace(b) && adv[b].x() <= 0)
+                ++b;
+            mid = pos[a].x() + adv[a].x() / 2;
+        } else {
+            while (b < n && !isSpace(b))
+                ++b;
+            qreal lo = pos[a].x(), hi = pos[a].x();
+            for (qsizetype g = a; g < b; ++g) {
+                lo = std::min(lo, pos[g].x());
+                hi = std::max(hi, pos[g].x() + std::max<qreal>(0, adv[g].x()));
+            }
+            mid = (lo + hi) / 2;
+        }
+        const qreal shift = justifyShift(ln, mid);
+        for (qsizetype g = a; g < b; ++g)
+            pos[g].rx() += shift;
+        a = b;
+    }
+    run.setPositions(pos);
 }
 
 QList<QGlyphRun> TextField::naturalGlyphs(int lineIndex, int from, int to) const
@@ -788,102 +855,7 @@ QList<QGlyphRun> without(const QList<QGlyphRun>& runs, const QList<QGlyphRun>& d
     return out;
 }
 
-// The horizontal middle of the glyphs' advances, as laid out; false without glyphs.
-bool middleOf(const QList<QGlyphRun>& runs, qreal* mid)
-{
-    qreal lo = 0, hi = 0;
-    bool any = false;
-    for (const QGlyphRun& run : runs) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> pos = run.positions();
-        const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
-        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
-            const qreal l = pos[g].x();
-            const qreal r = l + (g < adv.size() ? std::max<qreal>(0, adv[g].x()) : 0);
-            lo = any ? std::min(lo, l) : l;
-            hi = any ? std::max(hi, r) : r;
-            any = true;
-        }
-    }
-    if (any)
-        *mid = (lo + hi) / 2;
-    return any;
-}
-
 } // namespace
-
-void TextField::prepareUnits(int lineIndex) const
-{
-    Line& ln = lines[lineIndex];
-    if (ln.unitsReady)
-        return;
-    ln.unitsReady = true;
-    const Para& p = paras[ln.para];
-    QTextLayout* layout = p.layout.get();
-    const int from = layout->lineAt(ln.index).textStart();
-    if (!ln.stretchy) {
-        if (from < ln.innerEnd)
-            ln.units.push_back({from, ln.innerEnd, false, 0, false, {}});
-        return;
-    }
-    // Words and spaces, each with its glyphs; a space that shares a glyph with its neighbours
-    // (one cluster across it) joins them into one unit.
-    for (int k = from; k < ln.innerEnd;) {
-        Unit u{k, k + 1, false, 0, false, {}};
-        if (stretches(txt.at(p.start + k))) {
-            // A space, with whatever marks stand on it.
-            const int next = layout->nextCursorPosition(k);
-            u.end = std::min(std::max(next, u.end), ln.innerEnd);
-            u.space = true;
-        } else {
-            while (u.end < ln.innerEnd && !stretches(txt.at(p.start + u.end)))
-                ++u.end;
-        }
-        u.glyphs = naturalGlyphs(lineIndex, u.start, u.end);
-        u.fetched = true;
-        if (!ln.units.empty() && shareAGlyph(ln.units.back().glyphs, u.glyphs)) {
-            Unit& last = ln.units.back();
-            last.glyphs += without(u.glyphs, last.glyphs);
-            last.end = u.end;
-            last.space = false;
-        } else {
-            ln.units.push_back(std::move(u));
-        }
-        k = ln.units.back().end;
-    }
-    for (const Unit& u : ln.units)
-        if (u.space)
-            ln.spaceMids.push_back(naturalBox(lineIndex, u.start).center().x());
-    std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
-    ln.extra = ln.spaceMids.empty() ? 0 : ln.slack / qreal(ln.spaceMids.size());
-    // A unit lies between two widened spaces, so any point of it tells how many lie before it.
-    for (Unit& u : ln.units) {
-        qreal mid = 0;
-        if (u.space || !middleOf(u.glyphs, &mid))
-            mid = naturalBox(lineIndex, u.start).center().x();
-        u.shift = justifyShift(ln, mid);
-    }
-}
-
-const TextField::Unit* TextField::unitAt(int lineIndex, int local) const
-{
-    prepareUnits(lineIndex);
-    const Line& ln = lines[lineIndex];
-    auto it = std::upper_bound(ln.units.begin(), ln.units.end(), local, [](int i, const Unit& u) { return i < u.start; });
-    if (it == ln.units.begin() || local >= std::prev(it)->end)
-        return nullptr;
-    return &*std::prev(it);
-}
-
-qreal TextField::shiftAt(int lineIndex, int local) const
-{
-    if (!lines[lineIndex].stretchy)
-        return 0;
-    if (const Unit* u = unitAt(lineIndex, local))
-        return u->shift;
-    // The spaces that end the line: where they lie as laid out.
-    return justifyShift(lines[lineIndex], naturalBox(lineIndex, local).center().x());
-}
 
 bool TextField::clusterBoundary(int lineIndex, int at) const
 {
@@ -917,25 +889,23 @@ int TextField::clusterEnd(int lineIndex, int at, int to) const
     return at;
 }
 
-void TextField::addRun(Line& ln, const QGlyphRun& glyphs, qreal shift, const QColor& colour, qreal dy) const
+void TextField::addRun(int lineIndex, const QGlyphRun& glyphs, const QColor& colour, qreal dy) const
 {
     if (glyphs.glyphIndexes().isEmpty())
         return;
-    QList<QPointF> pos = glyphs.positions();
-    for (QPointF& at : pos)
-        at.rx() += shift;
+    QGlyphRun run = glyphs;
+    justify(lineIndex, run);
+    Line& ln = lines[lineIndex];
     // Runs of one font and colour are drawn as one.
     if (!ln.runs.empty()) {
         Run& last = ln.runs.back();
-        if (last.colour == colour && same(last.dy, dy) && last.glyphs.rawFont() == glyphs.rawFont()
-            && last.glyphs.flags() == glyphs.flags()) {
-            last.glyphs.setGlyphIndexes(last.glyphs.glyphIndexes() + glyphs.glyphIndexes());
-            last.glyphs.setPositions(last.glyphs.positions() + pos);
+        if (last.colour == colour && same(last.dy, dy) && last.glyphs.rawFont() == run.rawFont()
+            && last.glyphs.flags() == run.flags()) {
+            last.glyphs.setGlyphIndexes(last.glyphs.glyphIndexes() + run.glyphIndexes());
+            last.glyphs.setPositions(last.glyphs.positions() + run.positions());
             return;
         }
     }
-    QGlyphRun run = glyphs;
-    run.setPositions(pos);
     ln.runs.push_back({run, colour, dy});
 }
 
@@ -945,90 +915,90 @@ void TextField::prepareRuns(int lineIndex) const
     if (ln.runsReady)
         return;
     ln.runsReady = true;
-    prepareUnits(lineIndex);
     const Para& p = paras[ln.para];
-    auto colourAt = [&](int local) { const Segment* s = segmentAt(p.start + local); return s ? s->style.colour : base.colour; };
-    auto dyAt = [&](int local) { const Segment* s = segmentAt(p.start + local); return s ? -(s->style.shift - base.shift) : 0.0; };
-    for (const Unit& u : ln.units) {
-        // Glyph runs carry neither colour nor a range's own shift: both come from the ranges.
-        // The glyphs are those of the whole line's shaping, taken a range at a time.
-        const Segment* s = segmentAt(p.start + u.start);
-        if (!s || s->end - p.start >= u.end) {
-            const QList<QGlyphRun> glyphs = u.fetched ? u.glyphs : naturalGlyphs(lineIndex, u.start, u.end);
-            for (const QGlyphRun& run : glyphs)
-                addRun(ln, run, u.shift, colourAt(u.start), dyAt(u.start));
+    const int from = p.layout->lineAt(ln.index).textStart();
+    auto colourAt = [&](int local) {
+        const Segment* s = segmentAt(p.start + local);
+        return s ? s->style.colour : base.colour;
+    };
+    auto dyAt = [&](int local) {
+        const Segment* s = segmentAt(p.start + local);
+        return s ? -(s->style.shift - base.shift) : 0.0;
+    };
+    // Glyph runs carry neither colour nor a range's own shift: both come from the ranges. The
+    // glyphs are those of the whole line's shaping, taken a range at a time, each range cut
+    // at a cluster's edge so that no glyph is drawn twice.
+    for (int a = from; a < ln.innerEnd;) {
+        const Segment* seg = segmentAt(p.start + a);
+        const int b = seg ? std::min(seg->end - p.start, ln.innerEnd) : ln.innerEnd;
+        // Where the font changes, the shaping does too: no cluster reaches across.
+        const Segment* next = b < ln.innerEnd ? segmentAt(p.start + b) : nullptr;
+        if (b >= ln.innerEnd || !seg || !next || !sameShaping(seg->style, next->style) || clusterBoundary(lineIndex, b)) {
+            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, b))
+                addRun(lineIndex, run, colourAt(a), dyAt(a));
+            a = b;
             continue;
         }
-        for (int a = u.start; a < u.end;) {
-            const Segment* seg = segmentAt(p.start + a);
-            int b = seg ? std::min(seg->end - p.start, u.end) : u.end;
-            if (b < u.end && !clusterBoundary(lineIndex, b)) {
-                // The range ends inside a cluster. Cut before it, and colour the cluster as
-                // its first character; but where the cluster holds the space before the next
-                // range (a mark of this word set on the last letter of the one before), the
-                // glyphs on either side of that space take their own word's colour.
-                const int cs = clusterStart(lineIndex, b, a);
-                const int ce = clusterEnd(lineIndex, b, u.end);
-                if (cs > a) {
-                    for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, cs))
-                        addRun(ln, run, u.shift, colourAt(a), dyAt(a));
-                }
-                const QList<QGlyphRun> cluster = naturalGlyphs(lineIndex, cs, ce);
-                const int space = txt.at(p.start + b).isSpace() ? b : txt.at(p.start + b - 1).isSpace() ? b - 1 : -1;
-                qreal cut = 0;
-                bool split = false;
-                if (space > cs) {
-                    // The space's glyph: of the spaces in the cluster, the one of that place.
-                    int nth = 0;
-                    for (int i = cs; i < space; ++i)
-                        nth += txt.at(p.start + i).isSpace();
-                    QList<qreal> xs;
-                    for (const QGlyphRun& run : cluster) {
-                        const QList<quint32> sp = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
-                        const QList<quint32> glyphs = run.glyphIndexes();
-                        const QList<QPointF> pos = run.positions();
-                        for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
-                            if (!sp.isEmpty() && glyphs[g] == sp.front())
-                                xs << pos[g].x();
-                    }
-                    std::sort(xs.begin(), xs.end());
-                    if (dir == Qt::RightToLeft)
-                        std::reverse(xs.begin(), xs.end());
-                    if (nth < xs.size()) {
-                        cut = xs[nth];
-                        split = true;
-                    }
-                }
-                for (const QGlyphRun& run : cluster) {
-                    if (!split) {
-                        addRun(ln, run, u.shift, colourAt(cs), dyAt(cs));
-                        continue;
-                    }
-                    // Before the space in reading order: right of it from right to left.
-                    QGlyphRun before = run, after = run;
-                    QList<quint32> gb, ga;
-                    QList<QPointF> pb, pa;
-                    const QList<quint32> glyphs = run.glyphIndexes();
-                    const QList<QPointF> pos = run.positions();
-                    for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
-                        const bool first = dir == Qt::RightToLeft ? pos[g].x() > cut : pos[g].x() < cut;
-                        (first ? gb : ga) << glyphs[g];
-                        (first ? pb : pa) << pos[g];
-                    }
-                    before.setGlyphIndexes(gb);
-                    before.setPositions(pb);
-                    after.setGlyphIndexes(ga);
-                    after.setPositions(pa);
-                    addRun(ln, before, u.shift, colourAt(cs), dyAt(cs));
-                    addRun(ln, after, u.shift, colourAt(b), dyAt(b));
-                }
-                a = ce;
+        // The range ends inside a cluster. Cut before it, and colour the cluster as its first
+        // character; but where the cluster holds the space before the next range (a face that
+        // sets a mark of this word on the last letter of the one before), the glyphs on
+        // either side of that space take their own word's colour.
+        const int cs = clusterStart(lineIndex, b, a);
+        const int ce = clusterEnd(lineIndex, b, ln.innerEnd);
+        if (cs > a) {
+            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, cs))
+                addRun(lineIndex, run, colourAt(a), dyAt(a));
+        }
+        const QList<QGlyphRun> cluster = naturalGlyphs(lineIndex, cs, ce);
+        const int space = txt.at(p.start + b).isSpace() ? b : txt.at(p.start + b - 1).isSpace() ? b - 1 : -1;
+        qreal cut = 0;
+        bool split = false;
+        if (space > cs) {
+            // The space's glyph: of the spaces in the cluster, the one of that place.
+            int nth = 0;
+            for (int i = cs; i < space; ++i)
+                nth += txt.at(p.start + i).isSpace();
+            QList<qreal> xs;
+            for (const QGlyphRun& run : cluster) {
+                const QList<quint32> sp = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> pos = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
+                    if (!sp.isEmpty() && glyphs[g] == sp.front())
+                        xs << pos[g].x();
+            }
+            std::sort(xs.begin(), xs.end());
+            if (dir == Qt::RightToLeft)
+                std::reverse(xs.begin(), xs.end());
+            if (nth < xs.size()) {
+                cut = xs[nth];
+                split = true;
+            }
+        }
+        for (const QGlyphRun& run : cluster) {
+            if (!split) {
+                addRun(lineIndex, run, colourAt(cs), dyAt(cs));
                 continue;
             }
-            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, b))
-                addRun(ln, run, u.shift, colourAt(a), dyAt(a));
-            a = b;
+            // Before the space in reading order: right of it from right to left.
+            QGlyphRun before = run, after = run;
+            QList<quint32> gb, ga;
+            QList<QPointF> pb, pa;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> pos = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+                const bool first = dir == Qt::RightToLeft ? pos[g].x() > cut : pos[g].x() < cut;
+                (first ? gb : ga) << glyphs[g];
+                (first ? pb : pa) << pos[g];
+            }
+            before.setGlyphIndexes(gb);
+            before.setPositions(pb);
+            after.setGlyphIndexes(ga);
+            after.setPositions(pa);
+            addRun(lineIndex, before, colourAt(cs), dyAt(cs));
+            addRun(lineIndex, after, colourAt(b), dyAt(b));
         }
+        a = ce;
     }
 }
 
@@ -1205,15 +1175,14 @@ QList<TextField::Cluster> TextField::clusters(int lineIndex) const
             natural = without(natural, previous);
         const Segment* s = segmentAt(p.start + pos);
         const qreal dy = s ? -(s->style.shift - base.shift) : 0;
-        const qreal shift = shiftAt(lineIndex, pos);
         QList<QGlyphRun> placed;
         for (QGlyphRun run : natural) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            if (glyphs.isEmpty())
+            if (run.glyphIndexes().isEmpty())
                 continue;
+            justify(lineIndex, run);
             QList<QPointF> at = run.positions();
             for (QPointF& g : at)
-                g += origin + QPointF(shift, dy);
+                g += origin + QPointF(0, dy);
             run.setPositions(at);
             placed << run;
         }
@@ -1365,7 +1334,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             const Line& ln = lines[k];
             if (ln.bottom + origin.y() < near.top() || ln.top + origin.y() > near.bottom())
                 continue;
-            if (!ln.stretchy && !p.recoloured) {
+            if (ln.extra <= 0 && !p.recoloured) {
                 painter->setPen(base.colour);
                 p.layout->lineAt(ln.index).draw(painter, origin);
                 continue;

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QGraphicsObject>
 #include <QMarginsF>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -37,9 +38,8 @@ class QTextLayout;
 // Justification widens the spaces of every line but a paragraph's last (never the gaps
 // between letters, which would tear joined Arabic and Persian words apart); the last line, and
 // a line without spaces, keeps to the side lines start from. Each word moves as one, so a
-// cluster (a letter with all its marks, as the shaping made it) stays together; a space that
-// the shaping drew inside one cluster with its neighbours keeps its width. No-break spaces
-// (U+00A0) keep their width: a run of them is room held for something drawn over it.
+// cluster (a letter with all its marks, as the shaping made it) stays together. No-break
+// spaces (U+00A0) keep their width: a run of them is room held for something drawn over it.
 //
 // Paragraph formats: a paragraph may add space before its first line (not before the text's
 // first line) and take its own line-height percent in place of the field's.
@@ -253,35 +253,19 @@ private:
         QColor colour;
         qreal dy;
     };
-    // A stretch of a line that justification moves as one, paragraph-relative: a word, or a
-    // widened space with any marks on it. Its glyphs as laid out (y from the baseline) once
-    // fetched. A word takes in a space that the shaping drew as one cluster with its
-    // neighbours (a font that sets a mark of one word on a letter of the one before): such a
-    // space is not widened.
-    struct Unit {
-        int start;
-        int end;
-        bool space = false;
-        qreal shift = 0;
-        bool fetched = false;
-        QList<QGlyphRun> glyphs;
-    };
     struct Line {
         int para = 0;
         int index = 0; // inside its paragraph's layout
         qreal baseline = 0; // content coordinates
         qreal top = 0; // band shared out between neighbouring lines
         qreal bottom = 0;
-        // Justification: whether the line is widened and by how much in all, the width added
-        // to each widened space before innerEnd (paragraph-relative), the widened spaces'
-        // centres as laid out, sorted, the units and the glyphs as shown.
-        bool stretchy = false;
-        qreal slack = 0;
+        // Justification: the width added to each space before innerEnd (paragraph-relative),
+        // the spaces' centres as laid out, sorted, and the line's glyphs as shown.
         qreal extra = 0;
         int innerEnd = 0;
+        bool spacesReady = false;
         std::vector<qreal> spaceMids;
-        bool unitsReady = false;
-        std::vector<Unit> units;
+        QString spaceChars; // the kinds of space the line widens
         bool runsReady = false;
         std::vector<Run> runs;
     };
@@ -304,20 +288,20 @@ private:
     // baseline shift: as laid out, and as shown once the line is justified.
     QRectF naturalBox(int line, int local) const;
     QRectF clusterBox(int line, int local) const;
+    void prepareSpaces(int line) const;
     qreal justifyShift(const Line& line, qreal x) const;
-    // The line's units, the widening of its spaces and how far justification moves each unit.
-    void prepareUnits(int line) const;
-    const Unit* unitAt(int line, int local) const;
-    qreal shiftAt(int line, int local) const;
+    // Moves glyphs laid out on a justified line to where they are shown: each word as one
+    // (the glyphs between two spaces), a space with the marks on it.
+    void justify(int line, QGlyphRun& run) const;
     // The glyphs of [from, to) of a line as laid out, y from the baseline.
     QList<QGlyphRun> naturalGlyphs(int line, int from, int to) const;
     // Whether a range boundary falls between two clusters; and where one inside (from, to)
-    // moves to so that it does: the start of its cluster, or the end when that is from.
+    // moves to so that it does: the start of its cluster, or its end.
     bool clusterBoundary(int line, int at) const;
     int clusterStart(int line, int at, int from) const;
     int clusterEnd(int line, int at, int to) const;
-    // Appends glyphs to the line's runs in a colour.
-    void addRun(Line& line, const QGlyphRun& run, qreal shift, const QColor& colour, qreal dy) const;
+    // Appends glyphs as shown to the line's runs in a colour.
+    void addRun(int line, const QGlyphRun& run, const QColor& colour, qreal dy) const;
     void prepareRuns(int line) const;
     // The boxes of a line's glyphs as shown, y from the line's own baseline (a range's own
     // baseline shift left out).
@@ -354,4 +338,11 @@ private:
     mutable qreal laidWidth = 0; // content width lines were laid out in
     mutable qreal naturalWidth = 0; // widest line, indents included
     mutable qreal contentHeight = 0;
+    // The glyphs of kinds of space in the faces the lines use, as they are looked up.
+    struct SpaceGlyphs {
+        QRawFont font;
+        QString spaces;
+        QList<quint32> glyphs;
+    };
+    mutable std::vector<SpaceGlyphs> spaceGlyphs;
 };

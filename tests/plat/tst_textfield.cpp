@@ -676,11 +676,11 @@ private slots:
         QVERIFY(moved > 10);
     }
 
-    void aSpaceInsideAClusterKeepsItsWidth()
+    void aClusterAcrossASpaceIsDrawnOnce()
     {
         // This face sets the kasra of "بِ" together with the shadda of the word before, on its
-        // noon: one cluster across the space. Justified, nothing is drawn twice and the line is
-        // filled by the other spaces.
+        // noon: one cluster across the space. Justified, nothing is drawn twice or left out and
+        // the lines are filled.
         QString text;
         for (int i = 0; i < 4; ++i)
             text += QString::fromUtf8("آمَنّا بِاللَّهِ وَبِاليَومِ ");
