@@ -1,13 +1,20 @@
 #include "app/Main.h"
+#include "app/StartCheck.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quranvelun"));
+    // The app's desktop entry (its file name without .desktop), by which the desktop matches
+    // the window and the media controls to it.
+    QApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     Main m;
     m.resize(480, 800);
     m.show();
     m.start();
+    // --check-start: start to the home screen and quit (the check of an installed copy).
+    if (QApplication::arguments().contains(QStringLiteral("--check-start")))
+        StartCheck::arm();
     return a.exec();
 }

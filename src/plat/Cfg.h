@@ -11,7 +11,7 @@ public:
     static QString audioTafFallback();  // QURANVELUN_AUDIO_TAF_FALLBACK
     static QString audioVerFallback();  // QURANVELUN_AUDIO_VER_FALLBACK
     static QString probe();             // QURANVELUN_PROBE
-    // Addresses the help pages link to: the recitation audio site and the translator's podcast page.
+    // Addresses the help pages link to: the recitation audio site and the commentary podcast's page.
     static QString audioSite();         // QURANVELUN_AUDIO_SITE
     static QString podcast();           // QURANVELUN_PODCAST
     // The About screen's links and contact address, by name ("INTRO_FA", "INTRO_EN",

@@ -1,6 +1,7 @@
 #include "plat/Dirs.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -23,6 +24,19 @@ QString pick(const QString& set, const char* env, const QString& fallback)
         return clean(e);
     return clean(fallback);
 }
+
+// The data folder of an installed copy, found from the executable's own folder; empty when
+// the executable has none beside it (a build folder's executable, a test).
+QString installedData()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    static const QString found = [] {
+        const QString dir = clean(QCoreApplication::applicationDirPath() + QStringLiteral("/" QV_DATA_DIR_INSTALLED));
+        return QFileInfo(dir + QStringLiteral("/dta")).isDir() ? dir : QString();
+    }();
+    return found;
+}
 }
 
 QString Dirs::storage()
@@ -33,7 +47,8 @@ QString Dirs::storage()
 
 QString Dirs::data()
 {
-    return pick(dat, "QURANVELUN_DATA", QStringLiteral(QV_DATA_DIR_DEFAULT));
+    const QString installed = installedData();
+    return pick(dat, "QURANVELUN_DATA", installed.isEmpty() ? QStringLiteral(QV_DATA_DIR_DEFAULT) : installed);
 }
 
 QString Dirs::documents()

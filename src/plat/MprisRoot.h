@@ -10,6 +10,7 @@ class MprisRoot : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanRaise READ canRaise)
     Q_PROPERTY(bool HasTrackList READ hasTrackList)
     Q_PROPERTY(QString Identity READ identity)
+    Q_PROPERTY(QString DesktopEntry READ desktopEntry)
     Q_PROPERTY(QStringList SupportedUriSchemes READ none)
     Q_PROPERTY(QStringList SupportedMimeTypes READ none)
 public:
@@ -18,6 +19,8 @@ public:
     bool canRaise() const { return false; }
     bool hasTrackList() const { return false; }
     QString identity() const;
+    // The app's desktop entry, as the app names it (QGuiApplication::desktopFileName).
+    QString desktopEntry() const;
     QStringList none() const { return {}; }
 
 public slots:

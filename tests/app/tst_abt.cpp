@@ -17,6 +17,7 @@
 #include "plat/Clock.h"
 #include "plat/ShareSheet.h"
 #include "plat/TextField.h"
+#include "plat/Xml.h"
 #include "TestApp.h"
 #include <QtTest>
 #include <ctime>
@@ -374,6 +375,43 @@ private slots:
         Ops::setOp("iPhone OS 17");
         pressMenu("bEml");
         QCOMPARE(Browser::last(), QString("mailto:?subject=Quran%20Velun%207.3%20%28Apple%29"));
+    }
+
+    // The tell-friends message, in both languages, against the data it describes: the number
+    // of reciters the reciter table lists (Persian digits in the Persian text, no Latin digit
+    // there), and each translator named once.
+    void tellFriendsText_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<QString>("reciters");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("fa") << "fa" << QString::fromUtf8(" قاری") << QStringList{QString::fromUtf8("فولادوند"), QString::fromUtf8("احمد علی")};
+        QTest::newRow("en") << "en" << QString(" reciters") << QStringList{"Fooladvand", "Ahmed Ali"};
+    }
+    void tellFriendsText()
+    {
+        QFETCH(QString, lng);
+        QFETCH(QString, reciters);
+        QFETCH(QStringList, names);
+        const auto read = [](const char* name) {
+            QFile f(QStringLiteral(QV_BINARY_DIR "/dta/") + QLatin1String(name));
+            return f.open(QIODevice::ReadOnly) ? Xml::parse(f.readAll()) : Xml();
+        };
+        const Xml qry = read("qryDta.xml");
+        const Xml abt = read("pge/abt/txt.xml");
+        QVERIFY(!qry.isNull() && !abt.isNull());
+        const int count = int(qry.children(QStringLiteral("qry")).size());
+        QVERIFY(count > 1);
+        const QString body = abt.at({QStringLiteral("tellFriends"), QStringLiteral("emlBdy"), lng}).text();
+        QString n = QString::number(count);
+        if (lng == QLatin1String("fa")) {
+            for (QChar& c : n)
+                c = QChar(0x06F0 + (c.unicode() - '0'));
+            QVERIFY(!body.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+        }
+        QVERIFY2(body.contains(n + reciters), qPrintable(n + reciters));
+        for (const QString& name : names)
+            QCOMPARE(body.count(name), 1);
     }
 
     void secondOpeningFetchesNoticeOnce()

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QDir>
 
 namespace {
 // The source of a help page, as the app carries it.
@@ -101,6 +102,64 @@ QString chapterName(unsigned chp, const QString& lng)
             return x.readElementText();
     }
     return {};
+}
+
+// Every help page the app carries, by label ("shw_en").
+QStringList labels()
+{
+    QStringList out;
+    for (const QString& f : QDir(QStringLiteral(":/hlp")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        out << f.chopped(4);
+    return out;
+}
+
+// What the shipped translations hold beside each verse: the notes after the rule of
+// underscores of every entry of every chapter file of both languages, the marker of a
+// chapter's introduction aside, and whether any verse carries that marker.
+struct Notes {
+    bool any = false;         // a note other than the introduction marker
+    bool markerFa = false, markerEn = false;
+    int files = 0;
+};
+Notes notes()
+{
+    static const QRegularExpression rule(QStringLiteral("_{10,}"));
+    Notes n;
+    for (const char* dir : {"/dta/qrn/", "/dta/qrn/en/"}) {
+        const bool en = QByteArray(dir).contains("en");
+        for (int c = 1; c <= 114; ++c) {
+            QFile f(QStringLiteral(QV_BINARY_DIR) + QLatin1String(dir) + QString::number(c) + QStringLiteral(".txt"));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            ++n.files;
+            const QStringList entries = QString::fromUtf8(f.readAll()).split(QLatin1Char('@'));
+            for (qsizetype v = 1; v < entries.size(); ++v) {
+                const qsizetype at = entries[v].indexOf(rule);
+                if (at < 0)
+                    continue;
+                QString rest = entries[v].mid(at).remove(rule);
+                const QString marker = en ? QStringLiteral("[Preface of this chapter]") : QStringLiteral("(پیشگفتار این سوره)");
+                if (rest.contains(marker))
+                    (en ? n.markerEn : n.markerFa) = true;
+                rest.remove(marker);
+                if (!rest.trimmed().isEmpty())
+                    n.any = true;
+            }
+        }
+    }
+    return n;
+}
+
+// The translator that the credit at the end of a raw translation table names ("# The
+// English translation by Ahmed Ali, ...").
+QString translator(const QString& table)
+{
+    static const QRegularExpression credit(QStringLiteral("^# The \\w+ translation by ([^,]+),"),
+                                           QRegularExpression::MultilineOption);
+    QFile f(QStringLiteral(QV_BINARY_DIR "/dta/") + table);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return credit.match(QString::fromUtf8(f.readAll())).captured(1);
 }
 
 verNum::Pad* pad() { return verNum::Pad::current(); }
@@ -248,6 +307,51 @@ private slots:
             QVERIFY2(next < p.paras.size() && !p.paras[next].text.trimmed().isEmpty(), qPrintable(got.last()));
         }
         QCOMPARE(got, pics);
+    }
+
+    // What the pages say of the verse text holds for the shipped data: the provisional-translation
+    // mark only where tmpEn.txt marks a chapter, footnotes only where a verse has notes, the
+    // introduction's marker as the data writes it, and the English translator the data credits.
+    void claimsFollowTheData()
+    {
+        const QStringList tmp = table(QStringLiteral("tmpEn.txt"));
+        int marked = 0;
+        for (const QString& l : tmp)
+            marked += l.trimmed().isEmpty() ? 0 : 1;
+        const Notes n = notes();
+        QCOMPARE(n.files, 2 * 114);
+        const QStringList all = labels();
+        QVERIFY(all.size() >= 40);
+        for (const QString& label : all) {
+            const QString src = page(label);
+            QVERIFY2(marked > 0 || !src.contains(QStringLiteral("provisional"), Qt::CaseInsensitive), qPrintable(label));
+            for (const QString& w : {QStringLiteral("footnote"), QStringLiteral("پاورقی")})
+                QVERIFY2(n.any || !src.contains(w, Qt::CaseInsensitive), qPrintable(label + ": " + w));
+        }
+        // The reader's pages name the introduction's link as the verse shows it.
+        QCOMPARE(page("shw_en").contains("\"[Preface of this chapter]\""), n.markerEn);
+        QCOMPARE(page("shw_fa").contains(QStringLiteral("(پیشگفتار این سوره)")), n.markerFa);
+        const QString en = translator(QStringLiteral("qrnEnRaw.txt")), fa = translator(QStringLiteral("qrnFaRaw.txt"));
+        QCOMPARE(en, QString("Ahmed Ali"));
+        QCOMPARE(fa, QString("Mohammad Mahdi Fooladvand"));
+        QVERIFY(page("shw_en").contains("The English translation is " + en + "'s"));
+        QVERIFY(page("shw_en").contains("Persian translation, in the Persian interface, is " + fa + "'s"));
+    }
+
+    // The Persian pages call the reader by one name.
+    void oneNameForTheReader()
+    {
+        const QString name = QStringLiteral("صفحه آیات");
+        int naming = 0;
+        for (const QString& label : labels()) {
+            if (!label.endsWith(QLatin1String("_fa")))
+                continue;
+            const QString src = page(label);
+            for (const QString& other : {QStringLiteral("صفحه‌ی قرآن"), QStringLiteral("صفحه قرآن"), QStringLiteral("صفحه‌ی آیات")})
+                QVERIFY2(!src.contains(other), qPrintable(label + ": " + other));
+            naming += src.contains(name) ? 1 : 0;
+        }
+        QVERIFY(naming >= 5);
     }
 
     void hiddenLinkPlaces_data()

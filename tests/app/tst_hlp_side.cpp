@@ -1,4 +1,5 @@
 #include "plat/Xml.h"
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -162,7 +163,7 @@ private slots:
     }
 
     // The About pages: one section per button of the screen's menu, headed by its label, and the
-    // translator named as the screen's own text names him.
+    // two translators named as the screen's own texts name them.
     void aboutSections_data() { settingsWording_data(); }
     void aboutSections()
     {
@@ -178,10 +179,52 @@ private slots:
         QCOMPARE(paragraphs(src, "T"), QStringList{text(abt, {"ttl", lng})});
         if (lng == QLatin1String("en")) {
             const QString credit = text(abt, {"vlt", "txtDet2", "en"});
-            const QString name = credit.mid(credit.indexOf(':') + 1).trimmed();
-            QVERIFY(!name.isEmpty());
-            QVERIFY2(src.contains("the translator, " + name + ':'), qPrintable(name));
+            const QString fa = credit.mid(credit.indexOf(':') + 1).trimmed();
+            static const QRegularExpression english(QStringLiteral("^English: ([^(\\n]+?) \\("), QRegularExpression::MultilineOption);
+            const QString en = english.match(abt.child(QStringLiteral("tlfTra")).text()).captured(1);
+            QVERIFY(!fa.isEmpty() && !en.isEmpty());
+            const QString named = fa + "'s in Persian and " + en + "'s in English";
+            QVERIFY2(src.contains(named), qPrintable(named));
         }
+    }
+
+    // The links of About and the podcast of the old sessions belong to the app or to no one:
+    // no page gives the translator a channel, and the panel's own caption over its links names
+    // the app.
+    void channelsAreTheApps()
+    {
+        for (const char* label : {"abt_fa", "abt_en", "pkgLstSsn_fa", "pkgLstSsn_en", "pkgLst_fa", "pkgLst_en"}) {
+            const QString src = page(QString::fromLatin1(label));
+            QVERIFY(!src.isEmpty());
+            QVERIFY2(!src.contains(QStringLiteral("translator"), Qt::CaseInsensitive) && !src.contains(QStringLiteral("مترجم")), label);
+        }
+        const Xml abt = table(QStringLiteral("pge/abt/txt.xml"));
+        QCOMPARE(text(abt, {"vlt", "txtDet4", "fa"}), QStringLiteral("آشنایی بیشتر با ") + text(abt, {"mnu", "bVlt", "fa"}) + QStringLiteral(" در:"));
+        QCOMPARE(text(abt, {"vlt", "txtDet4", "en"}), "More about " + text(abt, {"mnu", "bVlt", "en"}) + " at:");
+    }
+
+    // Words the Persian pages and the Persian leaves of the screens' tables write with a
+    // half-space (the zero-width non-joiner), never without it or apart.
+    void persianHalfSpaces()
+    {
+        const QStringList wrong{QStringLiteral("فایلهای"), QStringLiteral("بعلاوه"), QStringLiteral("می مانند")};
+        QStringList texts;
+        for (const QString& f : QDir(QStringLiteral(":/hlp")).entryList({QStringLiteral("*_fa.txt")}, QDir::Files))
+            texts << page(f.chopped(4));
+        const QDir pge(QStringLiteral(QV_BINARY_DIR "/dta/pge"));
+        for (const QString& id : pge.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(pge.filePath(id + QStringLiteral("/txt.xml")));
+            if (f.open(QIODevice::ReadOnly)) {
+                static const QRegularExpression leaf(QStringLiteral("<fa>([^<]*)</fa>"));
+                const QString x = QString::fromUtf8(f.readAll());
+                for (const QRegularExpressionMatch& m : leaf.globalMatch(x))
+                    texts << m.captured(1);
+            }
+        }
+        QVERIFY(texts.size() > 100);
+        for (const QString& t : std::as_const(texts))
+            for (const QString& w : wrong)
+                QVERIFY2(!t.contains(w), qPrintable(w + " in " + t.left(60)));
     }
 };
 

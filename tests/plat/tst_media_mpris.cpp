@@ -7,6 +7,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,6 +65,9 @@ private slots:
     void rootSaysWhoItIs()
     {
         QCOMPARE(property(ROOT, QStringLiteral("Identity")).toString(), QStringLiteral("Quranvelun"));
+        // The desktop entry is the one the app names, read when asked.
+        QGuiApplication::setDesktopFileName(QStringLiteral("invalid.example.Entry"));
+        QCOMPARE(property(ROOT, QStringLiteral("DesktopEntry")).toString(), QStringLiteral("invalid.example.Entry"));
         QCOMPARE(property(ROOT, QStringLiteral("CanQuit")), QVariant(false));
         QCOMPARE(property(ROOT, QStringLiteral("CanRaise")), QVariant(false));
         QCOMPARE(property(ROOT, QStringLiteral("HasTrackList")), QVariant(false));

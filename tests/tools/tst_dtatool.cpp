@@ -633,6 +633,30 @@ private slots:
         row("fa Arabic yeh", "fa1.txt", faWith("سپس", "سپيس"), "Arabic yeh");
         row("fa mi apart", "fa1.txt", faWith("می‌خواهد", "می خواهد"), "written apart");
         row("fa reference past the chapter", "fa1.txt", faWith("(آیه‌ی ۶)", "(آیات ۶ تا ۹)"), "outside 1-7");
+        // Patterns of wording: a meaning that only repeats the name, "our translation" where the
+        // translator has a name, a range of two verses, and Persian words that need a half-space.
+        row("en meaning repeats the name", "en1.txt", enWith("\"The Opening\"", "\"The Fatiha\""), "repeats the name");
+        row("en meaning differs", "en1.txt", enWith("\"The Opening\"", "\"The Fatihah\""), "");
+        row("en our translation", "en1.txt", enWith("with praise", "with praise, in our translation"), "name the translator");
+        row("en our English translation", "en1.txt", enWith("with praise", "with what Our English Translation calls praise"),
+            "name the translator");
+        row("en named translator", "en1.txt", enWith("with praise", "with what Ahmed Ali's translation calls praise"), "");
+        row("en two verses as a range", "en1.txt", enWith("(verse 6)", "(verses 6–7)"), "verses 6 and 7");
+        row("en two verses with to", "en1.txt", enWith("(verse 6)", "(verse 6), as verses 6 to 7 say"), "verses 6 and 7");
+        row("en two verses", "en1.txt", enWith("(verse 6)", "(verses 6 and 7)"), "");
+        row("en verse pair past the chapter", "en1.txt", enWith("(verse 6)", "(verses 6 and 8)"), "outside 1-7");
+        row("fa meaning repeats the name", "fa1.txt", faWith("«گشاینده»", "«فاتحه»"), "repeats the name");
+        row("fa meaning repeats the name with its article", "fa1.txt", faWith("«گشاینده»", "«الفاتحه»"), "repeats the name");
+        row("fa our translation", "fa1.txt", faWith("با ستایش", "با ستایشی که ترجمه‌ی ما آورده"), "name the translator");
+        row("fa our Persian translation", "fa1.txt", faWith("با ستایش", "با ستایشی که ترجمه فارسی ما آورده"),
+            "name the translator");
+        row("fa two verses as a range", "fa1.txt", faWith("(آیه‌ی ۶)", "(آیات ۶ تا ۷)"), "«آیات n و n+1»");
+        row("fa two verses", "fa1.txt", faWith("(آیه‌ی ۶)", "(آیات ۶ و ۷)"), "");
+        row("fa verse pair past the chapter", "fa1.txt", faWith("(آیه‌ی ۶)", "(آیات ۶ و ۸)"), "outside 1-7");
+        row("fa word without its half-space", "fa1.txt", faWith("سپس هدایت", "بعلاوه هدایت"), "به‌علاوه");
+        row("fa plural ending apart", "fa1.txt", faWith("با ستایش", "با ستایش ها"), "ستایش‌ها");
+        row("fa ezafe apart", "fa1.txt", faWith("سوره با", "سوره ی فاتحه با"), "سوره‌ی");
+        row("fa quotation keeps its spelling", "fa1.txt", faWith("هدایت را می‌خواهد", "«آنها را هدایت کن» را می‌خواهد"), "");
     }
     void introCheck()
     {

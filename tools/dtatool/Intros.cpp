@@ -73,6 +73,76 @@ int startIn(const QByteArray& table, int chapter, const QString& name)
     return found;
 }
 
+// A chapter's name or its meaning reduced for comparison: lower case, no joiners, vowel
+// signs or tatweel, no article ("Al-", "The ", «ال»), letters and spaces only.
+QString bare(const QString& s, bool en)
+{
+    QString out;
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u == 0x200C || u == 0x0640 || (u >= 0x064B && u <= 0x065F) || u == 0x0670)
+            continue;
+        if (ch.isLetter() || ch == QLatin1Char(' '))
+            out.append(ch.toLower());
+        else if (ch == QLatin1Char('-') || ch == QLatin1Char('\''))
+            out.append(ch);
+    }
+    static const QRegularExpression EN_ARTICLE(QStringLiteral("^(?:the |a[a-z]{0,2}-)"));
+    static const QRegularExpression FA_ARTICLE(QStringLiteral("^ال"));
+    out.remove(en ? EN_ARTICLE : FA_ARTICLE);
+    out.remove(QLatin1Char('-'));
+    out.remove(QLatin1Char('\''));
+    return out.trimmed();
+}
+
+// Our own prose of a Persian text: the text with every «quotation» taken out, since the
+// quotations keep the translation's own spelling.
+QString ownProse(const QString& t)
+{
+    static const QRegularExpression QUOTE(QStringLiteral("«[^«»]*»"));
+    return QString(t).replace(QUOTE, QStringLiteral(" / "));
+}
+
+// The Persian words of our own prose that need a half-space (zero-width non-joiner), each as
+// "<word>: write <spelling>": a word from a short list written without it, or a plural or
+// ezafe ending ("ها", "های", "هایی", "ی") standing apart from its word.
+QStringList halfSpaces(const QString& prose)
+{
+    static const QList<std::pair<QString, QString>> WORDS{
+        {QStringLiteral("بعلاوه"), QStringLiteral("به‌علاوه")}, {QStringLiteral("فایلهای"), QStringLiteral("فایل‌های")},
+        {QStringLiteral("فایلها"), QStringLiteral("فایل‌ها")},   {QStringLiteral("آنها"), QStringLiteral("آن‌ها")},
+        {QStringLiteral("اینها"), QStringLiteral("این‌ها")},     {QStringLiteral("همینطور"), QStringLiteral("همین‌طور")},
+        {QStringLiteral("همانطور"), QStringLiteral("همان‌طور")}};
+    static const QStringList ENDINGS{QStringLiteral("ها"), QStringLiteral("های"), QStringLiteral("هایی"), QStringLiteral("ی")};
+    // Words: runs of letters, vowel signs and joiners.
+    QStringList words;
+    QString cur;
+    for (QChar ch : prose) {
+        if (ch.isLetterOrNumber() || ch.isMark() || ch.unicode() == 0x200C) {
+            cur.append(ch);
+            continue;
+        }
+        if (!cur.isEmpty())
+            words.append(cur);
+        cur.clear();
+        // A mark between two words keeps an ending from joining the word before it.
+        if (ch != QLatin1Char(' '))
+            words.append(QString());
+    }
+    if (!cur.isEmpty())
+        words.append(cur);
+    QStringList out;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        for (const auto& [w, right] : WORDS)
+            if (words[i] == w)
+                out.append(w + QStringLiteral(": write ") + right);
+        if (i > 0 && !words[i - 1].isEmpty() && ENDINGS.contains(words[i]) &&
+            (words[i] != QStringLiteral("ی") || words[i - 1].endsWith(QChar(0x0647))))
+            out.append(words[i - 1] + QLatin1Char(' ') + words[i] + QStringLiteral(": write ") + words[i - 1] + QChar(0x200C) + words[i]);
+    }
+    return out;
+}
+
 }
 
 const QList<int>& chapters(const QString& lng) { return lng == QLatin1String("en") ? EN : FA; }
@@ -206,7 +276,21 @@ QStringList check(const QString& name, const QByteArray& file, const QList<Facts
         order = numbers(QRegularExpression(QStringLiteral("order of revelation[^.]*?(\\d+)")), first);
         juz = numbers(QRegularExpression(QStringLiteral("\\bjuz (\\d+)")), first);
         page = numbers(QRegularExpression(QStringLiteral("\\bpage (\\d+)")), first);
-        collectRefs(QRegularExpression(QStringLiteral("\\(verses? (\\d+)(?:[–-](\\d+))?\\)")));
+        collectRefs(QRegularExpression(QStringLiteral("\\(verses? (\\d+)(?:(?:[–-]| and )(\\d+))?\\)")));
+        static const QRegularExpression MEANING(QStringLiteral("^([^,\"]+), \"([^\"]+)\""));
+        const QRegularExpressionMatch mm = MEANING.match(first);
+        if (mm.hasMatch() && bare(mm.captured(1), true) == bare(mm.captured(2), true))
+            fail(QStringLiteral("the meaning \"%1\" repeats the name").arg(mm.captured(2)));
+        static const QRegularExpression OURS(QStringLiteral("\\bour (?:[A-Za-z]+ )?translations?\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        if (t.contains(OURS))
+            fail(QStringLiteral("\"our translation\": name the translator"));
+        static const QRegularExpression TWO(QStringLiteral("\\bverses (\\d+) ?(?:–|-|to) ?(\\d+)"));
+        for (auto it = TWO.globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch r = it.next();
+            if (r.captured(2).toInt() == r.captured(1).toInt() + 1)
+                fail(QStringLiteral("\"%1\": two verses are \"verses %2 and %3\"").arg(r.captured(0), r.captured(1), r.captured(2)));
+        }
     } else {
         const QString D = QStringLiteral("([0-9۰-۹]+)");
         static const QRegularExpression PLACE(QStringLiteral("(مکی|مدنی)"));
@@ -216,8 +300,22 @@ QStringList check(const QString& name, const QByteArray& file, const QList<Facts
         order = numbers(QRegularExpression(QStringLiteral("ترتیب نزول[^.]*?") + D), first);
         juz = numbers(QRegularExpression(QStringLiteral("جزء ") + D), first);
         page = numbers(QRegularExpression(QStringLiteral("صفحه‌ی ") + D), first);
-        collectRefs(QRegularExpression(QStringLiteral("\\((?:آیه‌ی|آیات) ") + D + QStringLiteral("(?: تا ") + D +
+        collectRefs(QRegularExpression(QStringLiteral("\\((?:آیه‌ی|آیات) ") + D + QStringLiteral("(?: (?:تا|و) ") + D +
                                        QStringLiteral(")?\\)")));
+        static const QRegularExpression MEANING(QStringLiteral("^سوره‌ی ([^،«]+)، به معنای «([^»]+)»"));
+        const QRegularExpressionMatch mm = MEANING.match(first);
+        if (mm.hasMatch() && bare(mm.captured(1), false) == bare(mm.captured(2), false))
+            fail(QStringLiteral("the meaning «%1» repeats the name").arg(mm.captured(2)));
+        static const QRegularExpression OURS(QStringLiteral("ترجمه(?:‌ی|ی)?(?: (?:فارسی|انگلیسی))? ما(?=[\\s.،؛:]|$)"));
+        if (t.contains(OURS))
+            fail(QStringLiteral("«ترجمه‌ی ما»: name the translator"));
+        for (auto it = QRegularExpression(QStringLiteral("آیات ") + D + QStringLiteral(" تا ") + D).globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch r = it.next();
+            if (toInt(r.captured(2)) == toInt(r.captured(1)) + 1)
+                fail(QStringLiteral("«%1»: two verses are «آیات n و n+1»").arg(r.captured(0)));
+        }
+        for (const QString& w : halfSpaces(ownProse(t)))
+            fail(QStringLiteral("needs a half-space: ") + w);
         if (t.contains(QRegularExpression(QStringLiteral("[0-9]"))))
             fail(QStringLiteral("Latin digits in a Persian text; use Persian digits"));
         if (!t.contains(QChar(0x200C)))

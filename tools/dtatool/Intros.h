@@ -46,7 +46,11 @@ QList<Facts> facts(const QList<int>& counts, const QList<Revelation>& rev, const
                    const QByteArray& sadPge);
 
 // The problems of one introduction file, by its file name ("fa2.txt"), each as
-// "<name>: <what is wrong>"; none when it is sound.
+// "<name>: <what is wrong>"; none when it is sound. Besides the layout and the facts against
+// the data, the wording: a meaning of the name that only repeats the name, "our translation"
+// («ترجمه‌ی ما») where the translator has a name, two verses written as a range ("verses 5–6",
+// «آیات ۵ تا ۶»: "verses 5 and 6", «آیات ۵ و ۶»), and in Persian, Latin digits, Arabic ya or kaf,
+// "می" apart, and words of our own prose (quotations aside) that need a half-space.
 QStringList check(const QString& name, const QByteArray& file, const QList<Facts>& facts);
 
 // The introductions of a folder against the lists: the problems of each file there (a file no

@@ -8,8 +8,7 @@ namespace abt {
 class BLnk;
 
 // The product panel: the app's name and version and its credits, in the face of the
-// interface language, with links to the translator's pages, the app's site and the
-// introduction video.
+// interface language, with links to the app's pages and sites and the introduction video.
 class Vlt : public Panel {
     Q_OBJECT
 public:
