@@ -77,7 +77,7 @@ double packageRun()
     for (int v = FILES + 1; v <= 135; ++v) {
         QFile f(folder + QStringLiteral("020_%1.mp3").arg(v, 3, 10, QChar('0')));
         if (f.open(QIODevice::WriteOnly))
-            f.write(QByteArray(2000, 'p'));
+            f.write(TestEnv::mp3Like(2000, 'p'));
     }
     Sel::pkgNum = CHP;
     Pkg::dwnTyp = Snd::TYPE_TAF;
@@ -119,8 +119,8 @@ int main(int argc, char** argv)
     }
     qputenv("QURANVELUN_AUDIO", srv.base().toUtf8());
     qputenv("QURANVELUN_AUDIO_TAF_FALLBACK", srv.base().toUtf8());
-    QByteArray body(SIZE, 'a');
-    for (int i = 0; i < SIZE; i += 61)
+    QByteArray body = TestEnv::mp3Like(SIZE, 'a');
+    for (int i = 61; i < SIZE; i += 61)
         body[i] = char('0' + i % 10);
     for (int v = 1; v <= FILES; ++v)
         srv.put(path(v), body);

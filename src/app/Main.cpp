@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/App.h"
+#include "app/Scr.h"
 #include "ast/Dta.h"
 #include "ast/Ops.h"
 #include "plat/Stage.h"
@@ -85,10 +86,21 @@ bool typingHasFocus(const QGraphicsView* view)
 }
 }
 
-// The back key of the device; on a desktop also Escape, Backspace (but while typing) and the
-// mouse's back button, whose press acts and whose release and double click go nowhere.
+// Keys typed on a desktop keyboard go to the current screen first (the search entry types
+// them into its field). Then the back key of the device; on a desktop also Escape, Backspace
+// (but while typing) and the mouse's back button, whose press acts and whose release and
+// double click go nowhere.
 bool Main::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        Scr* s = App::thsPge();
+        if (s && !(k->modifiers() & held) && !typingHasFocus(this) && s->typeKey(k->key(), k->text())) {
+            e->accept();
+            return true;
+        }
+    }
     if (Ops::op == Ops::IOS)
         return QGraphicsView::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {

@@ -24,6 +24,14 @@ public:
     };
 
     virtual void hardBck() {}
+    // A key pressed on a desktop keyboard (no Control, Alt or Meta held): its key code and the
+    // text it types. True when the screen used it; nothing else then sees it.
+    virtual bool typeKey(int key, const QString& text)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(text);
+        return false;
+    }
     virtual void update(bool withBody = true) { Q_UNUSED(withBody); }
     virtual void updateNews() {}
 

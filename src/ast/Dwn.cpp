@@ -13,6 +13,7 @@
 #include "plat/Log.h"
 #include "plat/StoragePermission.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -73,7 +74,10 @@ void failLater(quint64 g, Failure why)
 bool inAudioStore(const QString& file)
 {
     const QString root = Fil::audioRoot();
-    return file != Fil::getNull() && file.startsWith(root) && file.size() > root.size() && !file.contains(QLatin1String(".."));
+    if (file == Fil::getNull() || !file.startsWith(root) || file.size() <= root.size() || file.contains(QLatin1String("..")))
+        return false;
+    // No link on the way leads out of the store, and the file is no link to write through.
+    return !FileIo::folderInside(root, file).isEmpty() && !QFileInfo(file).isSymLink();
 }
 
 void save(quint64 g, const QByteArray& body)
@@ -85,7 +89,7 @@ void save(quint64 g, const QByteArray& body)
         return;
     }
     // Written whole to a temporary file next to the target and renamed into place only then.
-    FileIo::writeAsync(Dwn::fil, body, nullptr, [g](bool ok) {
+    FileIo::writeAsyncInside(Fil::audioRoot(), Dwn::fil, body, nullptr, [g](bool ok) {
         if (g != gen)
             return;
         if (!ok) {
@@ -146,8 +150,10 @@ void start(unsigned chapter, unsigned verse, const QString& kind)
         const int status = req ? req->status() : 0;
         req = nullptr; // ends by itself
         Dwn::inProgress = false;
-        if (status < 200 || status > 299 || body.size() <= Dwn::MIN_BODY || body.size() > Dwn::MAX_BODY) {
-            qCWarning(lcFile) << "verse download: refused answer, status" << status << "bytes" << body.size();
+        if (status < 200 || status > 299 || body.size() <= Dwn::MIN_BODY || body.size() > Dwn::MAX_BODY
+            || !Dwn::isMp3(body)) {
+            qCWarning(lcFile) << "verse download: refused answer, status" << status << "bytes" << body.size()
+                              << (Dwn::isMp3(body) ? "" : "(no MP3)");
             onError(Failure::Host);
             return;
         }
@@ -190,15 +196,32 @@ void Dwn::close()
 
 std::optional<int> Dwn::percentOf(qint64 arrived, qint64 total)
 {
+    if (total > 0 && arrived > 0)
+        return int(std::min<qint64>(100, arrived * 100 / total));
     if (arrived <= MIN_PROGRESS)
         return std::nullopt;
-    if (total <= 0)
-        return 0;
-    return int(std::min<qint64>(100, arrived * 100 / total));
+    return 0;
+}
+
+bool Dwn::isMp3(QByteArrayView head)
+{
+    if (head.size() < MP3_HEAD)
+        return false;
+    const auto b = [&](qsizetype i) { return quint8(head[i]); };
+    if (head.first(3) == QByteArrayView("ID3"))
+        // An ID3v2 tag: its version bytes below 0xFF, its size in four bytes of seven bits.
+        return b(3) < 0xFF && b(4) < 0xFF && b(6) < 0x80 && b(7) < 0x80 && b(8) < 0x80 && b(9) < 0x80;
+    // An MPEG audio frame header: 11 sync bits, then no reserved version, layer, bitrate or
+    // sample rate.
+    const unsigned version = (b(1) >> 3) & 3, layer = (b(1) >> 1) & 3, bitrate = b(2) >> 4, rate = (b(2) >> 2) & 3;
+    return b(0) == 0xFF && (b(1) & 0xE0) == 0xE0 && version != 1 && layer != 0 && bitrate != 15 && rate != 3;
 }
 
 bool Dwn::usable(const QString& file)
 {
     const QFileInfo fi(file);
-    return fi.isFile() && fi.size() > MIN_STORED;
+    if (!fi.isFile() || fi.size() <= MIN_STORED)
+        return false;
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && isMp3(f.read(MP3_HEAD));
 }

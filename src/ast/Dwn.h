@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,8 +18,11 @@ public:
 
     // A body of this many bytes or fewer is no verse file: the download has failed.
     static constexpr qint64 MIN_BODY = 1000;
-    // Progress is reported only once more than this many bytes have arrived.
+    // Progress is reported from the first byte when the length is announced; when it is not,
+    // only once more than this many bytes have arrived (at 0 %).
     static constexpr qint64 MIN_PROGRESS = 1024;
+    // The bytes at the start of a file that tell whether it is an MP3.
+    static constexpr qsizetype MP3_HEAD = 10;
     // A stored verse file of this many bytes or fewer is not played but fetched again.
     static constexpr qint64 MIN_STORED = 700;
     // A body announced or grown past this is refused: the transfer is ended as failed.
@@ -39,15 +43,21 @@ public:
 
     // Asks for the file of a verse, of the kind in use (Stn::shwTyp). Returns at once: sends
     // "dwn_Load", then reports by events. A request with no http or https address or no place
-    // in the audio store fails without a request and without a retry ("dwn_Error" from the
-    // event loop).
+    // in the audio store (a link on the way leads out of it, or the target is a link) fails
+    // without a request and without a retry ("dwn_Error" from the event loop). A body that is
+    // no MP3 is a failed download.
     static void download(unsigned chapter, unsigned verse);
     // Ends the transfer silently: nothing of it is reported or written afterwards.
     static void close();
 
     // The percentage a progress report of that many bytes arrived (of total announced, 0 or
-    // less when unknown) gives; none at MIN_PROGRESS bytes or fewer.
+    // less when unknown) gives: from the first byte with a total; without one none at
+    // MIN_PROGRESS bytes or fewer, then 0.
     static std::optional<int> percentOf(qint64 arrived, qint64 total);
-    // A stored verse file that can be played: a file of more than MIN_STORED bytes.
+    // Bytes that start like an MP3: an ID3v2 tag or an MPEG audio frame header. An error page
+    // or anything else a host may send in place of a verse does not.
+    static bool isMp3(QByteArrayView head);
+    // A stored verse file that can be played: a file of more than MIN_STORED bytes that
+    // starts like an MP3.
     static bool usable(const QString& file);
 };

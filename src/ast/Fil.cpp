@@ -102,14 +102,21 @@ QString Fil::getNull() { return Dirs::documents() + QStringLiteral("/null.mp3");
 void Fil::delQryFolder(unsigned qry)
 {
     const QString dir = audioRoot() + Url::getOfflineQryFolder(QString::number(qry));
-    if (QFileInfo(dir).isDir())
-        FileIo::removeTreeAsync(dir);
+    const QFileInfo fi(dir);
+    if (fi.isDir() || fi.isSymLink())
+        FileIo::removeTreeAsync(audioRoot(), dir);
 }
 
 QList<unsigned> Fil::qryFolders(unsigned upTo)
 {
     QList<unsigned> out;
-    const QDir dir(audioRoot() + Url::getOfflineQryFolder(QString()));
+    const QString qry = audioRoot() + Url::getOfflineQryFolder(QString());
+    // A recitation folder that is a link to a folder elsewhere holds nothing of the store.
+    if (FileIo::folderInside(audioRoot(), qry + QStringLiteral("1")).isEmpty()) {
+        qCWarning(lcFile).noquote() << QStringLiteral("recitation folders left alone, a link leads out of the store: ") + qry;
+        return out;
+    }
+    const QDir dir(qry);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const unsigned n = name.toUInt(&ok);

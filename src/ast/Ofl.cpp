@@ -2,15 +2,10 @@
 #include "ast/Fil.h"
 #include "ast/Pkg.h"
 #include "ast/Sel.h"
-#include <QFile>
+#include "plat/FileIo.h"
 #include <QFileInfo>
 
-bool Ofl::remFil(const QString& file)
-{
-    if (!QFileInfo::exists(file))
-        return true;
-    return QFile::remove(file);
-}
+bool Ofl::remFil(const QString& file) { return FileIo::removeInside(Fil::audioRoot(), file); }
 
 bool Ofl::exist(unsigned chapter, unsigned verse)
 {

@@ -22,7 +22,8 @@ public:
     // The package screen's footer refresh; nothing while that screen is not made.
     static inline std::function<void()> ftrUpdate;
 
-    // Deletes the file when it exists; true when it is gone.
+    // Deletes the file of the audio store when it exists, a link as a link, never through a
+    // linked folder; true when it is gone.
     static bool remFil(const QString& file);
     // The stored file of the chosen kind for that verse exists; 0 stands for the reader's
     // chapter or verse. Existence alone decides.

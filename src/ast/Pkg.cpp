@@ -149,8 +149,9 @@ void request(const QString& file, unsigned chp, unsigned ver)
         req = nullptr;
         // A response with no size never reports a share; its whole body counts as past 95%.
         const bool whole = above95 || !sized;
-        if (status < 200 || status > 299 || body.size() <= Dwn::MIN_BODY || !whole) {
-            qCWarning(lcFile) << "package download: refused answer, status" << status << "bytes" << body.size();
+        if (status < 200 || status > 299 || body.size() <= Dwn::MIN_BODY || !whole || !Dwn::isMp3(body)) {
+            qCWarning(lcFile) << "package download: refused answer, status" << status << "bytes" << body.size()
+                              << (Dwn::isMp3(body) ? "" : "(no MP3)");
             failFile();
             return;
         }
@@ -158,7 +159,7 @@ void request(const QString& file, unsigned chp, unsigned ver)
         // asked for meanwhile, and the loop closes only once every write has ended.
         ++writes;
         const quint64 l = loop;
-        FileIo::writeAsync(file, body, nullptr, [l](bool ok) {
+        FileIo::writeAsyncInside(Fil::audioRoot(), file, body, nullptr, [l](bool ok) {
             if (l != loop)
                 return;
             --writes;
@@ -356,6 +357,11 @@ void Pkg::tryToDownload()
         }
     }
     const QString folder = Fil::audioRoot() + folderFor(dwnTyp, chp) + '/';
+    if (FileIo::folderInside(Fil::audioRoot(), folder + QStringLiteral("x")).isEmpty()) {
+        qCWarning(lcFile).noquote() << QStringLiteral("package download: a link leads out of the store: ") + folder;
+        endWithError();
+        return;
+    }
     while (cnt < total) {
         ++cnt;
         const QString file = folder + Str::threeDgt(chp) + '_' + Str::threeDgt(cnt) + QStringLiteral(".mp3");

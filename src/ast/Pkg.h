@@ -9,7 +9,8 @@ class PkgPanel;
 // "ver", "eng" or "ssn" and a chapter 1 to 114 in three digits; "eng" only in the English
 // interface), how complete each is, their deletion, and the download of a whole chapter of one
 // kind, verse by verse, with a fallback host of its own. A folder of any other name, a link and
-// a stray file are never listed, counted or deleted.
+// a stray file are never listed, counted or deleted; a download never writes through a link, and
+// a file counts only when it starts like an MP3.
 class Pkg {
 public:
     struct Folder {
@@ -48,7 +49,7 @@ public:
     static unsigned ttlVer(unsigned chp);
     static unsigned ttlSsn(unsigned chp);
     // The audio files of a package folder that count: regular files (no links) with a valid
-    // name, a verse file only when it holds more than a stub (as the reader plays it).
+    // name, a verse file only when the reader would play it (more than a stub, and an MP3).
     static QStringList audioFiles(const QString& folderPath, unsigned chp, bool session);
 
     static void setLst();

@@ -4,9 +4,9 @@
 #include "ast/ShwNtv.h"
 #include "ast/Snd.h"
 #include "ast/Tmr.h"
+#include "plat/FileIo.h"
 #include "plat/Log.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 void ShwPlayer::load(const QString& file)
@@ -85,7 +85,7 @@ void ShwPlayer::dropBadFile()
     // Only a file inside the audio store, never anything outside it.
     if (OflFil.isEmpty() || !fi.isFile() || !QDir::cleanPath(fi.absoluteFilePath()).startsWith(root))
         return;
-    if (QFile::remove(OflFil))
+    if (FileIo::removeInside(Fil::audioRoot(), OflFil))
         qCWarning(lcMedia) << "unplayable verse file removed:" << OflFil;
     else
         qCWarning(lcMedia) << "unplayable verse file could not be removed:" << OflFil;

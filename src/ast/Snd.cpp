@@ -3,6 +3,7 @@
 #include "ast/Evt.h"
 #include "ast/Fil.h"
 #include "ast/Int.h"
+#include "ast/Ofl.h"
 #include "ast/Qrn.h"
 #include "ast/Sel.h"
 #include "ast/ShwPlayer.h"
@@ -12,7 +13,6 @@
 #include "plat/Cfg.h"
 #include "plat/Clock.h"
 #include "plat/Log.h"
-#include <QFile>
 #include <QFileInfo>
 
 bool Snd::ntvPly = false;
@@ -81,7 +81,7 @@ bool Snd::deleteIfOld()
     // Known by its whole path: files of other kinds share the name.
     if (fil == lastDeleted || !(session < Clock::now()) || !(Fil::getDate(fil) < session) || !Int::connected)
         return false;
-    if (!QFile::remove(fil)) {
+    if (!Ofl::remFil(fil)) {
         // Nothing stale plays: the verse is fetched again, and the new file takes its place
         // only once it has arrived whole.
         qCWarning(lcFile) << "outdated verse file could not be removed:" << fil;

@@ -2,6 +2,7 @@
 #include "plat/Log.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
@@ -54,15 +55,16 @@ bool FileIo::writeWhole(const QString& absPath, const QByteArray& bytes, QString
     return true;
 }
 
-void FileIo::writeAsync(const QString& absPath, const QByteArray& bytes, QObject* ctx,
-                        std::function<void(bool)> done)
+namespace {
+// Runs a write off the UI thread and reports its outcome back on it, unless ctx has gone.
+void runWrite(std::function<bool(QString*)> write, QObject* ctx, std::function<void(bool)> done)
 {
     QPointer<QObject> guard(ctx);
     const bool hasCtx = ctx != nullptr;
     QObject* home = QCoreApplication::instance();
-    pool().start([absPath, bytes, guard, hasCtx, home, done = std::move(done)]() mutable {
+    pool().start([write = std::move(write), guard, hasCtx, home, done = std::move(done)]() mutable {
         QString err;
-        const bool ok = writeWhole(absPath, bytes, &err);
+        const bool ok = write(&err);
         QMetaObject::invokeMethod(home, [ok, err, guard, hasCtx, done = std::move(done)] {
             if (!ok)
                 qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
@@ -74,9 +76,105 @@ void FileIo::writeAsync(const QString& absPath, const QByteArray& bytes, QObject
     });
 }
 
-void FileIo::removeTreeAsync(const QString& absPath)
+bool within(const QString& real, const QString& realRoot)
 {
-    pool().start([absPath] { QDir(absPath).removeRecursively(); });
+    return real == realRoot || real.startsWith(realRoot.endsWith('/') ? realRoot : realRoot + '/');
+}
+
+// Removes a file (tree false) or a folder with all it holds (tree true) of the store under
+// root: a link as a link, never what it leads to, and only in a folder that lies inside root
+// by its real path. True when it is gone.
+bool removeAt(const QString& root, const QString& absPath, bool tree)
+{
+    const QString path = QDir::cleanPath(absPath);
+    const QString folder = FileIo::folderInside(root, path);
+    const QString name = QFileInfo(path).fileName();
+    if (folder.isEmpty() || name.isEmpty()) {
+        qCWarning(lcFile).noquote() << QStringLiteral("not removed, outside the store: ") + absPath;
+        return false;
+    }
+    const QString target = folder + '/' + name;
+    const QFileInfo fi(target);
+    if (!fi.exists() && !fi.isSymLink())
+        return true;
+    if (fi.isSymLink() || (!tree && !fi.isDir()))
+        return QFile::remove(target);
+    // Links inside are removed, never followed.
+    return tree && fi.isDir() && QDir(target).removeRecursively();
+}
+}
+
+void FileIo::writeAsync(const QString& absPath, const QByteArray& bytes, QObject* ctx,
+                        std::function<void(bool)> done)
+{
+    runWrite([absPath, bytes](QString* err) { return writeWhole(absPath, bytes, err); }, ctx, std::move(done));
+}
+
+void FileIo::writeAsyncInside(const QString& root, const QString& absPath, const QByteArray& bytes, QObject* ctx,
+                              std::function<void(bool)> done)
+{
+    runWrite([root, absPath, bytes](QString* err) { return writeWholeInside(root, absPath, bytes, err); }, ctx,
+             std::move(done));
+}
+
+bool FileIo::writeWholeInside(const QString& root, const QString& absPath, const QByteArray& bytes, QString* error)
+{
+    const QString folder = folderInside(root, absPath, true, error);
+    if (folder.isEmpty())
+        return false;
+    const QString target = folder + '/' + QFileInfo(absPath).fileName();
+    if (QFileInfo(target).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("not written through a link: ") + absPath;
+        return false;
+    }
+    return writeWhole(target, bytes, error);
+}
+
+bool FileIo::removeInside(const QString& root, const QString& absPath) { return removeAt(root, absPath, false); }
+
+QString FileIo::folderInside(const QString& root, const QString& absPath, bool make, QString* error)
+{
+    auto refuse = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return QString();
+    };
+    const QString top = QDir::cleanPath(root);
+    const QString folder = QDir::cleanPath(QFileInfo(absPath).absolutePath());
+    const QString prefix = top.endsWith('/') ? top : top + '/';
+    if (root.isEmpty() || !QDir::isAbsolutePath(top) || (folder != top && !folder.startsWith(prefix)))
+        return refuse(QStringLiteral("outside the store: ") + absPath);
+    QString realRoot = QFileInfo(top).canonicalFilePath();
+    if (realRoot.isEmpty()) {
+        if (!make)
+            return folder; // nothing of the store is there yet, so nothing on the way leads out
+        if (!QDir().mkpath(top) || (realRoot = QFileInfo(top).canonicalFilePath()).isEmpty())
+            return refuse(QStringLiteral("cannot create folder ") + top);
+    }
+    if (!QFileInfo(realRoot).isDir())
+        return refuse(QStringLiteral("not a folder: ") + top);
+    QString cur = realRoot;
+    const QStringList parts = folder == top ? QStringList() : folder.mid(prefix.size()).split('/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString next = cur + '/' + parts[i];
+        const QFileInfo was(next);
+        if (!make && !was.isSymLink() && !was.isDir())
+            return cur + '/' + parts.mid(i).join('/'); // missing, or a file in the way: nothing leads out
+        if (!was.exists() && !was.isSymLink() && !QDir(cur).mkdir(parts[i]) && !QFileInfo(next).isDir())
+            return refuse(QStringLiteral("cannot create folder ") + next);
+        const QFileInfo fi(next);
+        const QString real = fi.canonicalFilePath();
+        if (real.isEmpty() || !fi.isDir() || !within(real, realRoot))
+            return refuse(QStringLiteral("a link leads out of the store: ") + next);
+        cur = real;
+    }
+    return cur;
+}
+
+void FileIo::removeTreeAsync(const QString& root, const QString& absPath)
+{
+    pool().start([root, absPath] { removeAt(root, absPath, true); });
 }
 
 void FileIo::waitIdle() { pool().waitForDone(); }

@@ -1,5 +1,7 @@
 #include "plat/Http.h"
 #include "plat/Cfg.h"
+#include "plat/Clock.h"
+#include "plat/Timer.h"
 #include "plat/Txt.h"
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -7,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 QNetworkAccessManager& nam()
@@ -53,6 +56,9 @@ HttpReq::HttpReq(const QString& address, Handlers handlers, QObject* context)
     rq.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     rq.setTransferTimeout(Http::TIMEOUT_MS);
     reply = nam().get(rq);
+    watch = new Timer(this);
+    watch->setInterval(Http::RATE_TICK_MS);
+    connect(watch, &Timer::timeout, this, &HttpReq::checkRate);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         if (!reply)
             return;
@@ -63,9 +69,16 @@ HttpReq::HttpReq(const QString& address, Handlers handlers, QObject* context)
                 h.open();
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 got, qint64 total) {
-        if (alive() && h.progress && got > 0)
-            h.progress(got, total);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 n, qint64 total) {
+        got = std::max(got, n);
+        // The rate is watched from the first byte; until then a host that says nothing is
+        // the transfer timeout's.
+        if (got > 0 && ticks.isEmpty() && !tooSlow) {
+            ticks.append({Clock::ms(), got});
+            watch->start();
+        }
+        if (alive() && h.progress && n > 0)
+            h.progress(n, total);
     });
     connect(reply, &QNetworkReply::finished, this, &HttpReq::finish);
 }
@@ -80,16 +93,41 @@ void HttpReq::failSoon(Err kind, const QString& message)
     });
 }
 
+void HttpReq::checkRate()
+{
+    if (!reply || reply->isFinished())
+        return;
+    const qint64 now = Clock::ms();
+    ticks.append({now, got});
+    while (ticks.size() > 1 && ticks[1].first <= now - Http::SLOW_MS)
+        ticks.removeFirst();
+    const auto& [since, then] = ticks.first();
+    if (now - since < Http::SLOW_MS || got - then >= Http::MIN_RATE * Http::SLOW_MS / 1000)
+        return;
+    // Bytes coming too slowly to end: a host dripping them keeps the connection alive for ever.
+    tooSlow = true;
+    watch->stop();
+    reply->abort(); // finish() reports the failure
+}
+
 void HttpReq::finish()
 {
     QNetworkReply* r = reply;
     if (!r)
         return;
+    if (watch)
+        watch->stop();
     r->deleteLater();
     deleteLater();
     if (!alive())
         return;
     code = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (tooSlow) {
+        if (h.fail)
+            h.fail(Err::Io, QStringLiteral("transfer too slow: under %1 bytes a second for %2 s")
+                                .arg(Http::MIN_RATE).arg(Http::SLOW_MS / 1000));
+        return;
+    }
     if (r->error() != QNetworkReply::NoError) {
         if (h.fail)
             h.fail(kindOf(r->error()), r->errorString());
@@ -108,6 +146,8 @@ void HttpReq::finish()
 void HttpReq::close()
 {
     closed = true;
+    if (watch)
+        watch->stop();
     if (reply) {
         reply->abort();
     } else {

@@ -4,6 +4,7 @@
 #include "plat/Stage.h"
 #include "plat/Timer.h"
 #include <QGraphicsScene>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -62,6 +63,13 @@ void IOSScrollArea::setType(int t)
     if (t < VERTICAL || t > (VERTICAL | HORIZONTAL))
         throw std::invalid_argument("IOSScrollArea: type must be 1, 2 or 3, not " + std::to_string(t));
     dir = t;
+}
+
+void IOSScrollArea::setWheel(int axes)
+{
+    if (axes < 0 || axes > (VERTICAL | HORIZONTAL))
+        throw std::invalid_argument("IOSScrollArea: wheel axes must be 0 to 3, not " + std::to_string(axes));
+    wheelDir = axes;
 }
 
 void IOSScrollArea::setItem(Clip* c)
@@ -143,12 +151,14 @@ void IOSScrollArea::scrollOn()
     if (!s)
         return;
     downConn = connect(s, &Stage::down, this, &IOSScrollArea::onDown);
+    wheelConn = connect(s, &Stage::wheel, this, &IOSScrollArea::onWheel);
 }
 
 void IOSScrollArea::scrollOff()
 {
     disconnect(downConn);
-    downConn = {};
+    disconnect(wheelConn);
+    downConn = wheelConn = {};
     endDrag();
 }
 
@@ -314,6 +324,31 @@ void IOSScrollArea::onUp(QPointF)
         flings[a].sign = signOf(v);
         startFling(a, v);
     }
+}
+
+void IOSScrollArea::onWheel(QPointF p, QPointF by)
+{
+    if (!content || holding || !mapRectToScene(box()).contains(p))
+        return;
+    bool moved = false;
+    for (int a : {X, Y}) {
+        const qreal d = a == X ? by.x() : by.y();
+        if (!(wheelDir & (a == X ? HORIZONTAL : VERTICAL)) || d == 0)
+            continue;
+        stopFling(a);
+        // No further than the edge position it moves towards; content that already lies
+        // beyond it does not move on.
+        const qreal pos = posOn(a);
+        const qreal lo = std::min(startOn(a), endOn(a));
+        const qreal hi = std::max(startOn(a), endOn(a));
+        const qreal to = d > 0 ? std::min(pos + d, std::max(hi, pos)) : std::max(pos + d, std::min(lo, pos));
+        if (to != pos) {
+            putOn(a, to);
+            moved = true;
+        }
+    }
+    if (moved)
+        emit scrolled();
 }
 
 void IOSScrollArea::endDrag()

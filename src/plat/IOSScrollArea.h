@@ -20,6 +20,11 @@ class Timer;
 // 8.3 ms tick, one per axis. The area takes no taps itself: hosts count a touch as a tap when
 // the pointer moved less than 3 px (Clip::TAP_SLOP).
 //
+// On a desktop a mouse wheel or a touchpad's scroll over the area can move the content too,
+// along the axes the host gives it (setWheel): it stops the flings of those axes and moves the
+// content by the scroll's distance, no further than the edge it moves towards (content that
+// already lies past that edge stays where it is).
+//
 // Positions along an axis: the start position S is the zero point (where the item lay when it
 // was set), the end position E = S - (item size - area size), where the item's far edge meets
 // the area's far edge. For content shorter than the area E lies beyond S, so such content
@@ -62,7 +67,13 @@ public:
     void setItem(const QString& siblingName);
     Clip* item() const { return content; }
 
-    void scrollOn();  // listen for touch-down on the stage
+    // The axes (VERTICAL, HORIZONTAL or both) a wheel or touchpad scroll over the area moves
+    // the content along; 0, the default, leaves the wheel alone. Anything else throws
+    // std::invalid_argument.
+    void setWheel(int axes);
+    int wheelAxes() const { return wheelDir; }
+
+    void scrollOn();  // listen for touch-down (and the wheel) on the stage
     void scrollOff(); // stop listening; a drag ends without a fling, a running fling goes on
     // After the host resized the area and set the item again: removes the mask of the
     // previous assignment and puts the zero point at (0, 0). Hides QGraphicsItem::update();
@@ -106,6 +117,7 @@ private:
     void onDown(QPointF p);
     void onFrame();
     void onUp(QPointF p);
+    void onWheel(QPointF p, QPointF by);
     void endDrag();
     void startFling(int a, qreal v);
     void stopFling(int a);
@@ -113,6 +125,7 @@ private:
     bool flingTick(int a); // true when the fling has stopped
 
     int dir = VERTICAL;
+    int wheelDir = 0;
     QPointer<Clip> content;
     QPointF zeroPt;
     QGraphicsItem* madeMask = nullptr; // by the latest assignment
@@ -120,7 +133,7 @@ private:
     QPointer<Clip> prevItem;
     QGraphicsItem* prevMask = nullptr;
 
-    QMetaObject::Connection downConn, moveConn, upConn, frameConn;
+    QMetaObject::Connection downConn, wheelConn, moveConn, upConn, frameConn;
     bool holding = false; // a drag runs and holds the frame tick
     QPointF downPt, pointer, origin;
     std::array<QPointF, 2> moves; // the last two per-frame steps of the drag, latest last

@@ -1,5 +1,7 @@
 #include "plat/Stage.h"
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QTouchEvent>
 
 namespace {
@@ -46,6 +48,28 @@ void Stage::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e)
     QGraphicsScene::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton)
         emit down(e->scenePos());
+}
+
+void Stage::wheelEvent(QGraphicsSceneWheelEvent* e)
+{
+    e->ignore();
+    QGraphicsScene::wheelEvent(e);
+    if (e->isAccepted())
+        return;
+    QPointF by;
+    const QPoint px = e->pixelDelta();
+    if (!px.isNull()) {
+        // A touchpad gives the distance in the window's pixels.
+        const auto* view = e->widget() ? qobject_cast<const QGraphicsView*>(e->widget()->parentWidget()) : nullptr;
+        const QTransform t = view ? view->transform() : QTransform();
+        by = QPointF(t.m11() != 0 ? px.x() / t.m11() : px.x(), t.m22() != 0 ? px.y() / t.m22() : px.y());
+    } else {
+        // A wheel in eighths of a degree, 120 to a notch.
+        const qreal d = e->delta() * WHEEL_NOTCH / 120.0;
+        by = e->orientation() == Qt::Horizontal ? QPointF(d, 0) : QPointF(0, d);
+    }
+    if (!by.isNull())
+        emit wheel(e->scenePos(), by);
 }
 
 bool Stage::event(QEvent* e)

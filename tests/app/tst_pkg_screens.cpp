@@ -63,7 +63,7 @@ void file(const QString& rel, int size = 4000)
     QDir().mkpath(p.left(p.lastIndexOf('/')));
     QFile f(p);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(size, 'm'));
+    f.write(TestEnv::mp3Like(size));
 }
 void package(const QString& kind, unsigned chp, unsigned files)
 {
@@ -371,7 +371,7 @@ private slots:
         qputenv("QURANVELUN_AUDIO", pri.base().toUtf8());
         qputenv("QURANVELUN_AUDIO_TAF_FALLBACK", fb.base().toUtf8());
         for (int v = 1; v <= 3; ++v)
-            pri.put(QString("/kestrano/MP3/ssn/108/108_%1.mp3").arg(v, 3, 10, QChar('0')), QByteArray(3000, 'x'));
+            pri.put(QString("/kestrano/MP3/ssn/108/108_%1.mp3").arg(v, 3, 10, QChar('0')), TestEnv::mp3Like(3000, 'x'));
         TestApp app("en");
         Mov::fwd("hme");
         TestApp::run(1000);

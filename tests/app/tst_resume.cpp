@@ -3,6 +3,9 @@
 #include "ast/Sel.h"
 #include "plat/FileIo.h"
 #include "TestApp.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 // Start and resume through ordinary use: the verse read last is what the last-position file
@@ -50,6 +53,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(qry + "1"));
         QVERIFY(!QFileInfo::exists(qry + "24"));
         QVERIFY(QFileInfo::exists(qry + "25")); // beyond the reciters the table lists
+    }
+
+    // The start clears only real recitation folders of the store and never deletes through a
+    // link: a reciter's folder that is a link is removed as a link, and what it leads to keeps
+    // its files; a recitation folder "qry" that is a link is left alone; an audio root that is
+    // a link is the store itself, and its real recitation folders are cleared.
+    void startNeverDeletesThroughALink_data()
+    {
+        QTest::addColumn<QString>("linked"); // relative to the documents folder
+        QTest::newRow("a reciter's folder") << "QuranVelun/qry/1";
+        QTest::newRow("the recitation folder") << "QuranVelun/qry";
+        QTest::newRow("the audio root") << "QuranVelun";
+    }
+    void startNeverDeletesThroughALink()
+    {
+        QFETCH(QString, linked);
+        TestApp app("fa", false);
+        const QString docs = app.env.documents() + '/';
+        const QString music = docs + "music/";
+        for (const char* f : {"lecture.mp3", "1/kept.mp3", "qry/kept.mp3"})
+            QVERIFY(FileIo::writeWhole(music + f, "mine"));
+        QVERIFY(QDir().mkpath(music + "store"));
+        QVERIFY(QDir().mkpath(QFileInfo(docs + linked).absolutePath()));
+        QVERIFY(QFile::link(linked == "QuranVelun" ? music + "store" : music, docs + linked));
+        QVERIFY(QDir().mkpath(docs + "QuranVelun/qry/2/x")); // a real one beside it
+        app.start();
+        QCOMPARE(TestApp::curId(), QString("hme"));
+        FileIo::waitIdle();
+        for (const char* f : {"lecture.mp3", "1/kept.mp3", "qry/kept.mp3"})
+            QVERIFY2(QFileInfo::exists(music + f), f);
+        const QFileInfo link(docs + linked);
+        if (linked.endsWith("qry/1"))
+            QVERIFY(!link.exists() && !link.isSymLink()); // the link is gone
+        else
+            QVERIFY(link.isSymLink());
+        // The real folder beside it goes, unless it is reached through a linked "qry".
+        QCOMPARE(QFileInfo::exists(docs + "QuranVelun/qry/2"), linked.endsWith("/qry"));
     }
 };
 

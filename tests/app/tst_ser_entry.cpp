@@ -56,6 +56,32 @@ void tapKey(Kbd* k, const QString& key)
 }
 
 Kbd* kbd() { return ent()->kbd; }
+
+// One press of a desktop key typing the text; "Bck" is Backspace, "Ent" Enter.
+void desktopKey(const TestApp& app, const QString& key)
+{
+    if (key == "Bck") {
+        app.key(Qt::Key_Backspace, "\b");
+        return;
+    }
+    if (key == "Ent") {
+        app.key(Qt::Key_Return, "\r");
+        return;
+    }
+    const QChar c = key.at(0);
+    app.key(c == ' ' ? Qt::Key_Space : int(c.toUpper().unicode()), key);
+}
+
+TypFld* fieldNamed(const QString& name)
+{
+    if (name == "ar")
+        return ent()->typAr;
+    if (name == "fa")
+        return ent()->typFa;
+    if (name == "rt")
+        return ent()->typRt;
+    return ent()->typEn;
+}
 }
 
 // The search entry: the keyboards key by key, the caps, the tick rule, the root filter, the
@@ -98,6 +124,178 @@ private slots:
         QCOMPARE(f->text(), text);
         QCOMPARE(f == ent()->typAr ? Ser::typTxtAr : Ser::typTxtFa, text);
         QCOMPARE(f->tlfTxt->text(), text);
+    }
+
+    // The same query typed on the field's own keyboard and on a desktop keyboard (Persian,
+    // Arabic or Latin layout): the same letters taken, the same marks' rules, the same cap.
+    void desktopKeysTypeAsTheKeyboardDoes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("keys");    // on the screen's keyboard
+        QTest::addColumn<QStringList>("desktop"); // the text of each desktop key press
+        QTest::addColumn<QString>("text");
+        const auto chars = [](const QString& s) {
+            QStringList out;
+            for (QChar c : s)
+                out << QString(c);
+            return out;
+        };
+        QTest::newRow("ar: Arabic layout letters as the search form")
+            << "ar" << QStringList{"ا", "و", "ل", "ء", "ک"} << chars("أولئك") << "اولءک";
+        QTest::newRow("ar: ta marbuta, ya, alef maksura, alef madda")
+            << "ar" << QStringList{"ص", "ل", "ا", "ت", "Spc", "ی", "ا", "Spc", "ا", "ی"} << chars("صلاة يا آى") << "صلات یا ای";
+        QTest::newRow("ar: the lam-alef key types both letters")
+            << "ar" << QStringList{"ل", "ا"} << QStringList{"لا"} << "لا";
+        QTest::newRow("ar: Persian-only letters are off")
+            << "ar" << QStringList{"پ", "گ", "چ", "ژ", "ب"} << chars("پگچژب") << "ب";
+        QTest::newRow("ar: vowel signs, tatweel and digits type nothing")
+            << "ar" << QStringList{"ب"} << chars(QString("بَـ1") + QChar(0x0662)) << "ب";
+        QTest::newRow("ar: space and underscore rules")
+            << "ar" << QStringList{"Spc", "ا", "Spc", "Spc", "Udl", "Spc", "ب"} << chars(" a  _ ب").replaceInStrings("a", "ا")
+            << "ا _ب";
+        QTest::newRow("ar: underscore first") << "ar" << QStringList{"Udl", "Udl"} << chars("__") << " _";
+        QTest::newRow("ar: backspace") << "ar" << QStringList{"ا", "ب", "Bck"} << QStringList{"ا", "ب", "Bck"} << "ا";
+        QTest::newRow("ar: the 26th letter is not taken")
+            << "ar" << QStringList(26, "ب") << QStringList(26, "ب") << QString(25, QChar(0x0628));
+        QTest::newRow("fa: Persian letters") << "fa" << chars("پژوهش") << chars("پژوهش") << "پژوهش";
+        QTest::newRow("fa: Arabic kaf and ya as Persian")
+            << "fa" << QStringList{"ک", "ت", "ا", "ب", "ی"} << chars("كتابي") << "کتابی";
+        QTest::newRow("fa: alef madda and ta marbuta, which no key types, type nothing")
+            << "fa" << chars("سمانت") << chars("آسمانةت") << "سمانت";
+        QTest::newRow("rt: Arabic letter forms as the search form")
+            << "rt" << QStringList{"ا", "ل", "ه"} << chars("إله") << "اله";
+        QTest::newRow("fa: the zero-width non-joiner types nothing")
+            << "fa" << chars("میروم") << chars(QString("می") + QChar(0x200C) + "روم") << "میروم";
+        QTest::newRow("fa: a full field takes no space")
+            << "fa" << (QStringList(25, "ب") << "Spc" << "ا") << (QStringList(25, "ب") << " " << "ا") << QString(25, QChar(0x0628));
+        QTest::newRow("rt: a root") << "rt" << chars("رحم") << chars("رحم") << "رحم";
+        QTest::newRow("rt: a letter that continues no root, space, underscore")
+            << "rt" << QStringList{"ر", "ژ", "Spc", "Udl"} << chars("رژ _") << "ر";
+        QTest::newRow("rt: backspace") << "rt" << QStringList{"ر", "ح", "Bck"} << QStringList{"ر", "ح", "Bck"} << "ر";
+        QTest::newRow("en: small letters") << "en" << chars("god") << chars("god") << "god";
+        QTest::newRow("en: capitals as small letters") << "en" << chars("god") << chars("GoD") << "god";
+        QTest::newRow("en: digits, punctuation and Persian letters type nothing")
+            << "en" << chars("ab") << chars("a1,بb") << "ab";
+        QTest::newRow("en: space and underscore rules")
+            << "en" << QStringList{"Spc", "i", "n", "Spc", "Spc", "Udl", "Udl", "a"} << chars(" in  __a") << "in _a";
+        QTest::newRow("en: the 26th letter is not taken") << "en" << QStringList(30, "z") << QStringList(30, "z")
+                                                          << QString(25, QLatin1Char('z'));
+    }
+    void desktopKeysTypeAsTheKeyboardDoes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, text);
+        TestApp app(field == "en" ? "en" : "fa");
+        open();
+        TypFld* f = fieldNamed(field);
+        Kbd* k = field == "en" ? ent()->kbdEn : kbd();
+        touchField(f);
+        for (const QString& key : keys)
+            tapKey(k, key);
+        QCOMPARE(f->text(), text);
+        f->setText(QString());
+        ent()->update();
+        k->update();
+        for (const QString& key : desktop)
+            desktopKey(app, key);
+        QCOMPARE(f->text(), text);
+        QCOMPARE(f->tlfTxt->text(), text);
+        QCOMPARE(TestApp::curId(), QString("serWrd"));
+    }
+
+    // Enter is the field's tick; keys go nowhere while no field is typed into, where Backspace
+    // and Escape stay the back key.
+    void desktopEnterAndKeysOutsideTyping()
+    {
+        TestApp app;
+        open();
+        desktopKey(app, "ب");
+        QCOMPARE(Ser::typTxtAr + Ser::typTxtFa + Ser::typTxtRt, QString());
+        touchField(ent()->typAr);
+        desktopKey(app, "ب");
+        desktopKey(app, "Ent"); // one letter: no tick, nothing opens
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("serWrd"));
+        // Control with a letter types nothing.
+        app.key(int(QChar(0x0627).unicode()), "ا", Qt::ControlModifier);
+        QCOMPARE(Ser::typTxtAr, QString("ب"));
+        // Escape closes the keyboard; then letters type nothing.
+        app.key(Qt::Key_Escape, QString());
+        QCOMPARE(Typ::typMode, Typ::MODE_NONE);
+        desktopKey(app, "ا");
+        TestApp::run(1000);
+        QCOMPARE(Ser::typTxtAr, QString("ب"));
+        // Typing again, Enter opens the search of the query typed.
+        touchField(ent()->typAr);
+        for (const char* c : {"ا", "ل", "ر", "ح", "م", "ن"})
+            desktopKey(app, c);
+        TestApp::run(1000);
+        desktopKey(app, "Ent");
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("serShw"));
+        QCOMPARE(Sel::serTxt, QString("بالرحمن"));
+        QCOMPARE(Typ::typMode, Typ::MODE_NONE);
+        // Back to the entry: no field typed into, so Backspace is the back key again.
+        Mov::bck();
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("serWrd"));
+        desktopKey(app, "Bck");
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), QString("hme"));
+        QCOMPARE(Ser::typTxtAr, QString("بالرحمن"));
+    }
+
+    void desktopEnterOpensTheRootAndTheEnglishSearch_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("root") << "rt" << "رحم" << "rutShw";
+        QTest::newRow("English") << "en" << "mercy" << "serShwEn";
+    }
+    void desktopEnterOpensTheRootAndTheEnglishSearch()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, target);
+        TestApp app(field == "en" ? "en" : "fa");
+        open();
+        touchField(fieldNamed(field));
+        for (QChar c : typed)
+            desktopKey(app, QString(c));
+        TestApp::run(1000);
+        desktopKey(app, "Ent");
+        TestApp::run(1500);
+        QCOMPARE(TestApp::curId(), target);
+        QCOMPARE(field == "en" ? Sel::serTxtEn : Sel::serTxtRut, typed);
+    }
+
+    // Each field's caption, its name and its whole description, lies inside its box.
+    void captionsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::newRow("Persian") << "fa";
+        QTest::newRow("English") << "en";
+    }
+    void captionsFitTheirBoxes()
+    {
+        QFETCH(QString, lng);
+        TestApp app(lng);
+        open();
+        for (TypFld* f : ent()->fields()) {
+            TextField* t = f->tlfDef;
+            QVERIFY(t->isVisible());
+            QCOMPARE(t->text(), f->d.name + " " + f->d.desc);
+            QRectF ink;
+            for (const QRectF& b : t->glyphBoxes(0))
+                ink |= b;
+            const QRectF box = t->mapRectToItem(f, ink);
+            QVERIFY2(box.left() >= 0 && box.right() <= f->bTyp->sceneBoundingRect().width(),
+                     qPrintable(QString("%1: %2 to %3").arg(f->d.name).arg(box.left()).arg(box.right())));
+            QVERIFY(box.top() >= 0 && box.bottom() <= 83);
+        }
     }
 
     void tickRule_data()

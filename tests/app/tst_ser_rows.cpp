@@ -1,259 +1,270 @@
 #include "app/Mov.h"
+#include "app/kit/PagedList.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
 #include "ast/Bck.h"
+#include "ast/Dta.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
-#include "ast/Stn.h"
+#include "plat/IOSScrollArea.h"
 #include "plat/TextField.h"
 #include "SerFrmProbe.h"
 #include "TestApp.h"
-#include <QImage>
-#include <QPainter>
-#include <QRawFont>
-#include <QStyleOptionGraphicsItem>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
-#include <algorithm>
 
-// The coloured rows of every results screen, the first page of a few queries each: a row draws
-// the glyphs the same label draws without its colours (colour never changes the shaping, so
-// Arabic and Persian letters stay joined), and its green lies on the matched words.
 namespace {
 using namespace serfrmprobe;
 
-struct Placed {
-    quint32 glyph;
-    qint64 x, y; // in 1/64 units
-    bool operator<(const Placed& o) const { return std::tie(glyph, x, y) < std::tie(o.glyph, o.x, o.y); }
-    bool operator==(const Placed& o) const { return glyph == o.glyph && x == o.x && y == o.y; }
-};
+constexpr unsigned V2_282 = 289; // the global id of 2:282, the longest verse
 
-QList<Placed> placed(const TextField& f)
-{
-    QList<Placed> out;
-    for (int line = 0; line < f.lineCount(); ++line)
-        for (const QGlyphRun& r : f.glyphRuns(line)) {
-            const QList<quint32> g = r.glyphIndexes();
-            const QList<QPointF> p = r.positions();
-            for (qsizetype i = 0; i < g.size() && i < p.size(); ++i)
-                out << Placed{g[i], qRound64(p[i].x() * 64), qRound64(p[i].y() * 64)};
-        }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// The row's label in a field of the same look, with every range the row sets but without
-// their colours: what the label draws uncoloured.
-void uncoloured(const TextField& t, TextField& plain)
-{
-    plain.setFamily(t.family());
-    plain.setFontSize(t.fontSize());
-    plain.setBold(t.bold());
-    plain.setBaselineShift(t.baselineShift());
-    plain.setColour(t.colour());
-    plain.setAlign(t.align());
-    plain.setDirection(t.direction());
-    plain.setIndents(t.startIndent(), t.endIndent());
-    const QMarginsF m = t.innerMargins();
-    plain.setInnerMargins(m.left(), m.top(), m.right(), m.bottom());
-    plain.setWordWrap(t.wordWrap());
-    plain.setAutoSize(t.autoSize());
-    plain.setSize(kit::SerRow::VIEW_W, 74);
-    plain.setText(t.text());
-    for (int i = 0; i < t.length();) {
-        TextField::Format f = t.formatAt(i);
-        f.colour.reset();
-        int j = i + 1;
-        while (j < t.length()) {
-            TextField::Format g = t.formatAt(j);
-            g.colour.reset();
-            if (!(g == f))
-                break;
-            ++j;
-        }
-        plain.setFormat(i, j, f);
-        i = j;
-    }
-}
-
-bool isGreen(QRgb c) { return qGreen(c) > 150 && qRed(c) < 140 && qBlue(c) < 110; }
-
-// The x extent of the green ink of the row's label, drawn at the design scale.
-struct Ink {
-    bool any = false;
-    qreal left = 0, right = 0;
-};
-
-QImage drawn(TextField& t, QPointF* origin)
-{
-    const QRectF b = t.boundingRect();
-    QImage im(b.size().toSize() + QSize(2, 2), QImage::Format_ARGB32);
-    im.fill(Qt::black);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.translate(-b.topLeft());
-    QStyleOptionGraphicsItem o;
-    o.exposedRect = b;
-    t.paint(&p, &o, nullptr);
-    *origin = b.topLeft();
-    return im;
-}
-
-Ink greenIn(const QImage& im, const QPointF& origin, qreal from, qreal to)
-{
-    Ink ink;
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = std::max(0, int(from - origin.x())); x < std::min(im.width(), int(to - origin.x()) + 1); ++x)
-            if (isGreen(im.pixel(x, y))) {
-                const qreal at = x + origin.x();
-                ink.left = ink.any ? std::min(ink.left, at) : at;
-                ink.right = ink.any ? std::max(ink.right, at + 1) : at + 1;
-                ink.any = true;
-            }
-    return ink;
-}
-
-// The visual extent of each space of a one-line label, in reading order.
-QList<QPair<qreal, qreal>> spacesOf(const TextField& f)
-{
-    QList<QPair<qreal, qreal>> out;
-    for (const QGlyphRun& r : f.glyphRuns(0)) {
-        const QList<quint32> space = r.rawFont().glyphIndexesForString(QStringLiteral(" "));
-        const QList<quint32> g = r.glyphIndexes();
-        const QList<QPointF> p = r.positions();
-        const QList<QPointF> adv = r.rawFont().advancesForGlyphIndexes(g);
-        for (qsizetype i = 0; i < g.size() && i < p.size() && i < adv.size(); ++i)
-            if (!space.isEmpty() && g[i] == space.front())
-                out << QPair<qreal, qreal>{p[i].x(), p[i].x() + adv[i].x()};
-    }
-    std::sort(out.begin(), out.end());
-    if (f.direction() == Qt::RightToLeft)
-        std::reverse(out.begin(), out.end());
-    return out;
-}
-
-// What is wrong with row r, or empty.
-QString faultOf(int r, bool wholeWords)
-{
-    TextField* t = row(r)->tlfText;
-    const QString lbl = t->text();
-    TextField plain;
-    uncoloured(*t, plain);
-    if (placed(*t) != placed(plain))
-        return QStringLiteral("the coloured label draws other glyphs than the plain one");
-    const Ranges green = greenRuns(r);
-    if (green.isEmpty())
-        return QStringLiteral("no match in green");
-    QPointF origin;
-    const QImage im = drawn(*t, &origin);
-    const QList<QPair<qreal, qreal>> spaces = spacesOf(plain);
-    const qreal tol = 3;
-    // Where the matches may be green: each match's words (a whole word between the spaces on
-    // its sides) or, for a piece of a word, the piece's characters.
-    QList<QPair<qreal, qreal>> room;
-    for (const auto& g : green) {
-        qreal l = 0, rr = 0;
-        if (wholeWords) {
-            if (g.first < 1 || lbl.at(g.first - 1) != QLatin1Char(' ') || g.second >= lbl.size()
-                || lbl.at(g.second) != QLatin1Char(' '))
-                return QStringLiteral("the green %1..%2 is not a whole word").arg(g.first).arg(g.second);
-            const int before = int(lbl.left(g.first).count(QLatin1Char(' '))) - 1;
-            if (before + 1 >= spaces.size())
-                return QStringLiteral("the label draws %1 spaces").arg(spaces.size());
-            // Between the end of the space on one side and the start of the one on the other.
-            const auto a = spaces.at(before), b = spaces.at(before + 1);
-            l = std::min(a.second, b.second);
-            rr = std::max(a.first, b.first);
-        } else {
-            const QRectF box = t->charBoundaries(g.first).united(t->charBoundaries(g.second - 1));
-            l = box.left();
-            rr = box.right();
-        }
-        room << QPair<qreal, qreal>{l - tol, rr + tol};
-        const Ink in = greenIn(im, origin, l, rr);
-        if (!in.any)
-            return QStringLiteral("«%1» shows no green").arg(lbl.mid(g.first, g.second - g.first));
-        if (wholeWords && in.right - in.left < 0.6 * (rr - l))
-            return QStringLiteral("«%1» is green over %2 of its %3 units").arg(lbl.mid(g.first, g.second - g.first)).arg(in.right - in.left).arg(rr - l);
-    }
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) {
-            if (!isGreen(im.pixel(x, y)))
-                continue;
-            const qreal at = x + origin.x();
-            if (!std::any_of(room.begin(), room.end(), [at](const QPair<qreal, qreal>& m) { return at >= m.first && at <= m.second; }))
-                return QStringLiteral("green at %1, off every match").arg(at);
-        }
-    return {};
-}
-
-void open(const QString& screen, const QString& query)
+// Opens a result screen as its way in does: the query or the tapped word, the reset, the move.
+void open(const QString& id, const QString& query)
 {
     Bck::setHistory({"hme", "serWrd"});
-    if (screen == "serShw") {
+    if (id == "serShw") {
         Sel::serTxt = query;
         Ser::reset();
-    } else if (screen == "serShwFa") {
+    } else if (id == "serShwFa") {
         Sel::serTxtFa = query;
         Ser::resetFa();
-    } else if (screen == "serShwEn") {
+    } else if (id == "serShwEn") {
         Sel::serTxtEn = query;
         Ser::resetEn();
-    } else if (screen == "serShwInt") {
-        // "chapter:verse:word", the word double-tapped in the reader.
-        const QStringList at = query.split(':');
-        Sel::chpNum = at.value(0).toUInt();
-        Sel::verNum = at.value(1).toUInt();
-        Ser::wrdNum = at.value(2).toUInt();
+    } else if (id == "serShwInt") {
+        Sel::chpNum = 2;
+        Sel::verNum = 282;
+        Ser::wrdNum = query.toUInt();
         Ser::resetInt();
-    } else if (screen == "serShwRut") {
-        // "root" for all its forms, "root:form" for one.
-        Sel::serTxtRut = query.section(':', 0, 0);
-        Mov::fwd("rutShw");
-        TestApp::run(1200);
-        Ser::wrdTxtRut = query.section(':', 1, 1);
+    } else if (id == "serShwRut") {
+        Ser::wrdTxtRut = query;
         Ser::resetRut();
     }
-    Mov::fwd(screen);
+    Mov::fwd(id);
     TestApp::run(1500);
 }
 
-} // namespace
+kit::SerRow* rowOf(unsigned verId)
+{
+    for (kit::SerRow* r : frm()->rows())
+        if (r->isVisible() && r->verId == verId)
+            return r;
+    return nullptr;
+}
 
+// Where a character of the row's label lies across the row's view.
+QRectF inView(kit::SerRow* r, int i)
+{
+    return r->tlfText->mapRectToItem(r->view, r->tlfText->charBoundaries(i));
+}
+
+bool shows(kit::SerRow* r, int i)
+{
+    const QRectF b = inView(r, i);
+    return !b.isNull() && b.left() >= 0 && b.right() <= kit::SerRow::VIEW_W;
+}
+
+// Drags the row's label sideways, a long way a drag, until it stops at the edge it is dragged
+// towards.
+void dragToTheEdge(const TestApp& app, kit::SerRow* r, qreal dx)
+{
+    for (int i = 0; i < 40; ++i) {
+        const qreal was = r->textMc->x();
+        app.drag(r, QPointF(dx, 0));
+        if (r->textMc->x() == was)
+            return;
+    }
+    QFAIL("the label never came to rest at an edge");
+}
+
+// The ink of a field's first line, in scene units.
+QRectF inkOf(const TextField* t)
+{
+    QRectF ink;
+    for (const QRectF& b : t->glyphBoxes(0))
+        ink |= b;
+    return t->mapRectToScene(ink);
+}
+}
+
+// The result rows' sideways scrolling: a drag moves the label inside its view and selects the
+// row, the label's two ends and the verse reference can be brought into view on every screen,
+// a touchpad scrolls it, and taps and double taps act as before. The title keeps clear of the
+// help button.
 class TstSerRows : public QObject {
     Q_OBJECT
 private slots:
-    void firstPages_data()
+    void dragMovesTheLabelAndSelectsTheRow()
+    {
+        TestApp app;
+        open("serShw", "الرحمن");
+        QCOMPARE(shownRows(), 10);
+        for (kit::SerRow* r : frm()->rows()) {
+            QCOMPARE(r->scroller->listening(), r->isVisible());
+            QCOMPARE(r->scroller->item(), r->textMc);
+            QCOMPARE(r->scroller->scrollType(), int(IOSScrollArea::HORIZONTAL));
+        }
+        // A row whose label lies inside its bounds with room to move 100 units to the left.
+        kit::SerRow* r = nullptr;
+        for (kit::SerRow* c : frm()->rows()) {
+            const qreal x = c->textMc->x();
+            if (c->number() != 1 && x <= c->scroller->startPos(Qt::Horizontal)
+                && x - 100 >= c->scroller->endPos(Qt::Horizontal)) {
+                r = c;
+                break;
+            }
+        }
+        QVERIFY(r);
+        QCOMPARE(Sel::serSel, 0u);
+        QHash<kit::SerRow*, qreal> before;
+        for (kit::SerRow* o : frm()->rows())
+            before.insert(o, o->textMc->x());
+        const qreal x0 = r->textMc->x();
+        const unsigned v = r->verId;
+        app.drag(r, QPointF(-100, 3));
+        QCOMPARE(r->textMc->x(), x0 - 100);
+        QCOMPARE(Sel::serSel, unsigned(r->number()));
+        QCOMPARE(Sel::chpNum, Ser::getChpNum(v));
+        QCOMPARE(Sel::verNum, Ser::getVerNum(v));
+        QVERIFY(r->isSelected());
+        QVERIFY(frm()->bSel->isVisible());
+        // The other labels stayed, but for one that lay past its start: the touch put it there.
+        for (kit::SerRow* o : frm()->rows()) {
+            if (o == r || !o->isVisible())
+                continue;
+            const qreal start = o->scroller->startPos(Qt::Horizontal);
+            QVERIFY(o->textMc->x() == before.value(o) || (before.value(o) > start && o->textMc->x() == start));
+        }
+
+        // A tap through the window still selects, a double tap still copies the row.
+        kit::SerRow* one = row(1);
+        app.tap(one);
+        TestApp::run(600);
+        QCOMPARE(Sel::serSel, 1u);
+        const QPointF mid = one->mapToScene(one->boundingRect().center());
+        app.mouse(QEvent::MouseButtonPress, mid);
+        app.mouse(QEvent::MouseButtonRelease, mid);
+        app.mouse(QEvent::MouseButtonDblClick, mid);
+        app.mouse(QEvent::MouseButtonRelease, mid);
+        TestApp::run();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "[1:1] " + Dta::qrnFul.value(1));
+
+        // Next: the rows of the new page listen, a row left hidden does not.
+        press(frm()->list->bNxt);
+        for (kit::SerRow* o : frm()->rows())
+            QCOMPARE(o->scroller->listening(), o->isVisible());
+    }
+
+    void touchpadScrollsTheLabelSideways()
+    {
+        TestApp app("en");
+        open("serShwEn", "negotiate debt");
+        kit::SerRow* r = rowOf(V2_282);
+        QVERIFY(r);
+        // Where the label lies on the page; a touchpad's scroll to the left moves it left.
+        const qreal x0 = r->textMc->x();
+        QVERIFY(x0 - 50 >= r->scroller->endPos(Qt::Horizontal));
+        app.scroll(r, QPoint(-50, 0));
+        QCOMPARE(r->textMc->x(), x0 - 50);
+        // An upright scroll leaves it; a scroll back comes no further than the label's start.
+        app.scroll(r, QPoint(0, -40));
+        QCOMPARE(r->textMc->x(), x0 - 50);
+        for (int i = 0; i < 100 && r->textMc->x() < 0; ++i)
+            app.scroll(r, QPoint(120, 0));
+        QCOMPARE(r->textMc->x(), 0.0);
+        QVERIFY(shows(r, 0));
+        // Scrolling is no touch: the row stays unselected.
+        QCOMPARE(Sel::serSel, 0u);
+    }
+
+    // The verse 2:282 on every screen that can list it: the label holds the reference as
+    // each screen writes it, the reference and the label's first character come into view at
+    // one edge, the label's last character at the other.
+    void longVerseReachesBothEndsAndItsReference_data()
     {
         QTest::addColumn<QString>("lng");
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("query");
-        QTest::addColumn<bool>("wholeWords");
-        for (const char* q : {"الله", "الرحمن", "_ملک", "رب", "کتب قال"})
-            QTest::addRow("serShw %s", q) << "fa" << "serShw" << QString::fromUtf8(q) << true;
-        for (const char* q : {"رحمت", "خدا", "موسی", "پروردگار"})
-            QTest::addRow("serShwFa %s", q) << "fa" << "serShwFa" << QString::fromUtf8(q) << false;
-        for (const char* q : {"god", "mercy god", "covenant"})
-            QTest::addRow("serShwEn %s", q) << "en" << "serShwEn" << QString::fromUtf8(q) << false;
-        for (const char* q : {"2:255:1", "2:2:3", "1:1:2", "2:8:6"})
-            QTest::addRow("serShwInt %s", q) << "fa" << "serShwInt" << QString::fromUtf8(q) << true;
-        for (const char* q : {"اله:الله", "رحم", "کتب"})
-            QTest::addRow("serShwRut %s", q) << "fa" << "serShwRut" << QString::fromUtf8(q) << true;
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("Arabic text") << "fa" << "serShw" << "تداینتم" << "[2:282] ";
+        QTest::newRow("Persian translation") << "fa" << "serShwFa" << "سررسیدی" << "[2:282]  ";
+        QTest::newRow("English translation") << "en" << "serShwEn" << "negotiate debt" << "[2:282]  ";
+        QTest::newRow("smart search, Persian") << "fa" << "serShwInt" << "6" << "[2:282]  ";
+        QTest::newRow("smart search, English") << "en" << "serShwInt" << "6" << "[2:282]  ";
+        QTest::newRow("root forms") << "fa" << "serShwRut" << "تداینتم" << "[2:282]  ";
     }
-    void firstPages()
+    void longVerseReachesBothEndsAndItsReference()
     {
         QFETCH(QString, lng);
-        QFETCH(QString, screen);
+        QFETCH(QString, id);
         QFETCH(QString, query);
-        QFETCH(bool, wholeWords);
+        QFETCH(QString, prefix);
         TestApp app(lng);
-        open(screen, query);
-        QCOMPARE(TestApp::curId(), screen);
-        QVERIFY(shownRows() >= 1);
-        for (int r = 1; r <= shownRows(); ++r) {
-            const QString fault = faultOf(r, wholeWords);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("row %1 (%2): %3").arg(r).arg(row(r)->tlfText->text().left(12), fault)));
+        open(id, query);
+        QCOMPARE(TestApp::curId(), id);
+        kit::SerRow* r = rowOf(V2_282);
+        QVERIFY(r);
+        const QString lbl = r->tlfText->text();
+        QVERIFY2(lbl.startsWith(prefix), qPrintable(lbl.left(12)));
+        QVERIFY(lbl.endsWith(kit::SerFrm::TAIL));
+        // The verse runs far past the view.
+        QVERIFY(r->tlfText->width() > 10 * kit::SerRow::VIEW_W);
+        const int last = int(lbl.size()) - 1;
+        QVERIFY(!shows(r, 0) || !shows(r, last));
+
+        // The reference stands at the start of the line: on the right in a right-to-left row.
+        const bool rtl = r->tlfText->direction() == Qt::RightToLeft;
+        dragToTheEdge(app, r, rtl ? -3000 : 3000);
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(shows(r, i), qPrintable(QString("character %1 of the reference").arg(i)));
+        QVERIFY(!shows(r, last));
+        dragToTheEdge(app, r, rtl ? 3000 : -3000);
+        QVERIFY(shows(r, last));
+        QVERIFY(!shows(r, 0));
+        // The drags selected the row.
+        QCOMPARE(Sel::serSel, unsigned(r->number()));
+        QCOMPARE(Sel::chpNum, 2u);
+        QCOMPARE(Sel::verNum, 282u);
+    }
+
+    void titleKeepsClearOfTheHelpButton_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::addColumn<unsigned>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English page 2") << "en" << 2u << "Res. (Verses 11 To 20)";
+        QTest::newRow("English page 101") << "en" << 101u << "Res. (Verses 1001 To 1010)";
+        QTest::newRow("Persian page 101") << "fa" << 101u << "نتایج (آیات 1001 تا 1010)";
+    }
+    void titleKeepsClearOfTheHelpButton()
+    {
+        QFETCH(QString, lng);
+        QFETCH(unsigned, page);
+        QFETCH(QString, title);
+        TestApp app(lng);
+        const QString id = lng == "en" ? "serShwEn" : "serShwFa";
+        // A query of more than a thousand verses, opened on the page.
+        Bck::setHistory({"hme", "serWrd"});
+        if (lng == "en") {
+            Sel::serTxtEn = "god";
+            Ser::resetEn();
+            Sel::serPgeEn = page;
+        } else {
+            Sel::serTxtFa = "خدا";
+            Ser::resetFa();
+            Sel::serPgeFa = page;
         }
+        Mov::fwd(id);
+        TestApp::run(1500);
+        QCOMPARE(serfrmprobe::title(), title);
+        const QRectF ink = inkOf(frm()->ttl);
+        const QRectF help = frm()->helpBtn->sceneBoundingRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(lng == "en" ? ink.right() < help.left() : ink.left() > help.right(),
+                 qPrintable(QString("title %1 to %2, help %3 to %4").arg(ink.left()).arg(ink.right()).arg(help.left()).arg(help.right())));
+        QVERIFY(ink.left() >= 0 && ink.right() <= 600);
+        QVERIFY(ink.top() >= 0 && ink.bottom() < 110); // above the rows
     }
 };
 

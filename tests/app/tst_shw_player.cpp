@@ -305,7 +305,7 @@ private slots:
         TestApp::run(600);
 
         // A file that cannot be played.
-        store(3, fixture("corrupt.mp3"));
+        store(3, TestEnv::mp3Like(10) + fixture("corrupt.mp3"));
         from = rec.seen.size();
         tap(app, player()->topCvr);
         QVERIFY(waitFor([&] { return rec.has(Snd::SND_ERROR, from); }));
@@ -398,7 +398,7 @@ private slots:
 
         // The player fails while the next verse is fetched: the fetch's progress shows on the
         // connecting cover.
-        store(1, fixture("corrupt.mp3"));
+        store(1, TestEnv::mp3Like(10) + fixture("corrupt.mp3"));
         srv->clearFaults();
         serveSlowly(2, 400); // its progress comes while no session runs
         Url::server1Failed = false; // the failure before moved the run to the fallback host

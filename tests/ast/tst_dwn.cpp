@@ -7,6 +7,7 @@
 #include "ast/Pth.h"
 #include "ast/Stn.h"
 #include "ast/Url.h"
+#include "plat/Clock.h"
 #include "plat/FileIo.h"
 #include "plat/StoragePermission.h"
 #include "plat/Xml.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,10 +29,11 @@ struct Seen {
     qint64 fileSize; // -1 when the target is not there
 };
 
+// A verse file as the hosts serve it: it starts like an MP3.
 QByteArray bytes(int n, char fill = 'a')
 {
-    QByteArray b(n, fill);
-    for (int i = 0; i < n; i += 97)
+    QByteArray b = TestEnv::mp3Like(n, fill);
+    for (int i = 97; i < n; i += 97)
         b[i] = char('0' + i % 10);
     return b;
 }
@@ -41,6 +44,7 @@ Fault cut(int after) { Fault f; f.dropAfter = after; return f; }
 Fault longer(int extra) { Fault f; f.extraLength = extra; return f; }
 Fault halved() { Fault f; f.truncate = true; return f; }
 Fault slow(int ms, bool noLength = false) { Fault f; f.slowMs = ms; f.noLength = noLength; return f; }
+Fault drip() { Fault f; f.dripMs = 20; return f; }
 }
 Q_DECLARE_METATYPE(TestHttpServer::Fault)
 
@@ -129,6 +133,7 @@ private slots:
     }
     void cleanup()
     {
+        Clock::setManual(false);
         Dwn::close();
         FileIo::waitIdle();
         StoragePermission::setGrantedForTests(true);
@@ -198,7 +203,7 @@ private slots:
     }
 
     // The size rules: a body of 1000 bytes or less is no verse file; a stored file of 700 or
-    // less is not one to play; progress counts only past 1024 bytes.
+    // less, or one that is no MP3, is not one to play.
     void bodySize_data()
     {
         QTest::addColumn<int>("size");
@@ -217,7 +222,6 @@ private slots:
         QVERIFY(waitEnd());
         QCOMPARE(seen.last().payload, saved ? Dwn::DWN_SAVED : Dwn::DWN_ERROR);
         QCOMPARE(QFileInfo::exists(Dwn::fil), saved);
-        QCOMPARE(countOf(Dwn::DWN_PROGRESS), 0); // never more than 1024 bytes
     }
     void storedSize()
     {
@@ -228,14 +232,52 @@ private slots:
         QVERIFY(FileIo::writeWhole(f, bytes(701)));
         QVERIFY(Dwn::usable(f));
         QVERIFY(!Dwn::usable(env->documents()));
+        QVERIFY(FileIo::writeWhole(f, TestEnv::htmlPage(3000))); // an error page saved earlier
+        QVERIFY(!Dwn::usable(f));
+        QVERIFY(FileIo::writeWhole(f, TestEnv::mediaFixture("tone1s.mp3"))); // no tag, a frame first
+        QVERIFY(Dwn::usable(f));
+    }
+    // What starts like an MP3: an ID3v2 tag, or an MPEG audio frame header with no reserved
+    // or bad field; the first bytes alone decide.
+    void mp3Start_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("mp3");
+        QTest::newRow("ID3v2.4 tag") << QByteArray("ID3\x04\x00\x00\x00\x00\x1f\x76", 10) << true;
+        QTest::newRow("ID3v2.3 tag") << QByteArray("ID3\x03\x00\x40\x00\x00\x00\x7f", 10) << true;
+        QTest::newRow("tag size not in 7-bit bytes") << QByteArray("ID3\x04\x00\x00\x00\x00\x80\x00", 10) << false;
+        QTest::newRow("tag version 0xFF") << QByteArray("ID3\xff\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("MPEG-1 layer III frame") << QByteArray("\xff\xfb\x90\x64\x00\x00\x00\x00\x00\x00", 10) << true;
+        QTest::newRow("MPEG-2 layer III (the test tones)") << TestEnv::mediaFixture("tone1s.mp3").left(10) << true;
+        QTest::newRow("MPEG-2.5 layer III") << QByteArray("\xff\xe3\x18\xc4\x00\x00\x00\x00\x00\x00", 10) << true;
+        QTest::newRow("reserved version") << QByteArray("\xff\xeb\x90\x64\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("reserved layer") << QByteArray("\xff\xf9\x90\x64\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("bad bitrate") << QByteArray("\xff\xfb\xf0\x64\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("reserved sample rate") << QByteArray("\xff\xfb\x9c\x64\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("sync bits short of 11") << QByteArray("\xff\xdb\x90\x64\x00\x00\x00\x00\x00\x00", 10) << false;
+        QTest::newRow("error page") << TestEnv::htmlPage(3000) << false;
+        QTest::newRow("random bytes") << TestEnv::mediaFixture("corrupt.mp3") << false;
+        QTest::newRow("a tag cut short") << QByteArray("ID3\x04\x00") << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+    void mp3Start()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, mp3);
+        QCOMPARE(Dwn::isMp3(head), mp3);
+        if (head.size() >= 10) // what follows the first bytes does not count
+            QCOMPARE(Dwn::isMp3(head.left(10) + TestEnv::htmlPage(2000)), mp3);
     }
     void percentage_data()
     {
         QTest::addColumn<qint64>("arrived");
         QTest::addColumn<qint64>("total");
         QTest::addColumn<int>("percent"); // -1: no report
-        QTest::newRow("1024 bytes") << qint64(1024) << qint64(2048) << -1;
+        QTest::newRow("first byte") << qint64(1) << qint64(4096) << 0;
+        QTest::newRow("1024 bytes") << qint64(1024) << qint64(2048) << 50;
         QTest::newRow("1025 bytes") << qint64(1025) << qint64(2050) << 50;
+        QTest::newRow("no total, 1024 bytes") << qint64(1024) << qint64(0) << -1;
+        QTest::newRow("no total, 1025 bytes") << qint64(1025) << qint64(0) << 0;
         QTest::newRow("cut down") << qint64(4095) << qint64(4096) << 99;
         QTest::newRow("all") << qint64(4096) << qint64(4096) << 100;
         QTest::newRow("more than announced") << qint64(5000) << qint64(4096) << 100;
@@ -253,8 +295,8 @@ private slots:
         if (p)
             QCOMPARE(*p, percent);
     }
-    // A body that comes in pieces: reports only past 1024 bytes, rising; with no length
-    // announced, at 0 %.
+    // A body that comes in pieces: with its length announced, reports from the first piece,
+    // rising; with no length announced, only past 1024 bytes and at 0 %.
     void progressReports_data()
     {
         QTest::addColumn<bool>("noLength");
@@ -282,7 +324,6 @@ private slots:
                 QVERIFY(percents.at(i) == 0 || (last && percents.at(i) == 100));
                 QVERIFY(last || percents.at(i) == 0);
             } else {
-                QVERIFY2(percents.at(i) > 25, "a report at 1024 bytes or fewer");
                 QVERIFY(i == 0 || percents.at(i) >= percents.at(i - 1));
             }
         }
@@ -297,20 +338,23 @@ private slots:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<bool>("blockStore"); // a file where the chapter's folder should be
-        QTest::newRow("not found") << status(404) << false;
-        QTest::newRow("error page over 1000 bytes") << status(500) << false;
-        QTest::newRow("another 2xx status saves") << status(203) << false;
-        QTest::newRow("redirect not followed") << status(302) << false;
-        QTest::newRow("connection dropped mid-body") << cut(1500) << false;
-        QTest::newRow("body short of its length") << longer(500) << false;
-        QTest::newRow("body halved to 1000 bytes") << halved() << false;
-        QTest::newRow("announced past the bound") << longer(int(Dwn::MAX_BODY)) << false;
-        QTest::newRow("store cannot take the file") << Fault() << true;
+        QTest::addColumn<QByteArray>("served"); // empty: a verse file of 2000 bytes
+        QTest::newRow("not found") << status(404) << false << QByteArray();
+        QTest::newRow("error page over 1000 bytes") << status(500) << false << QByteArray();
+        QTest::newRow("error page with status 200") << Fault() << false << TestEnv::htmlPage(3000);
+        QTest::newRow("another 2xx status saves") << status(203) << false << QByteArray();
+        QTest::newRow("redirect not followed") << status(302) << false << QByteArray();
+        QTest::newRow("connection dropped mid-body") << cut(1500) << false << QByteArray();
+        QTest::newRow("body short of its length") << longer(500) << false << QByteArray();
+        QTest::newRow("body halved to 1000 bytes") << halved() << false << QByteArray();
+        QTest::newRow("announced past the bound") << longer(int(Dwn::MAX_BODY)) << false << QByteArray();
+        QTest::newRow("store cannot take the file") << Fault() << true << QByteArray();
     }
     void failures()
     {
         QFETCH(Fault, fault);
         QFETCH(bool, blockStore);
+        QFETCH(QByteArray, served);
         const bool saves = fault.status == 203;
         for (const QString kind : {"Qry", "Taf"}) {
             cleanup();
@@ -318,7 +362,7 @@ private slots:
             Stn::shwTyp = kind;
             const QString primary = kind == "Qry" ? QRY_2_7 : TAF_2_7;
             for (TestHttpServer* s : {pri, fb}) {
-                s->put(kind == "Qry" ? QRY_2_7 : s == pri ? TAF_2_7 : TAF_2_7_FB, bytes(2000));
+                s->put(kind == "Qry" ? QRY_2_7 : s == pri ? TAF_2_7 : TAF_2_7_FB, served.isEmpty() ? bytes(2000) : served);
                 s->setFault(kind == "Qry" ? QRY_2_7 : s == pri ? TAF_2_7 : TAF_2_7_FB, fault);
             }
             if (blockStore)
@@ -456,6 +500,122 @@ private slots:
         QVERIFY(!Url::server1Failed);
         QCOMPARE(storeFiles(), QStringList());
         QVERIFY(!QFileInfo::exists(Fil::getNull()));
+    }
+
+    // A link in the store that leads out of it: nothing is written or made outside the audio
+    // root, and the download fails at once, with no request and no switch to the fallback
+    // host. A linked audio root is the store itself: its real folder takes the file.
+    void linkedFolders_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("link"); // relative to the audio root; empty for the root itself
+        QTest::newRow("commentary folder") << "Taf" << "taf002";
+        QTest::newRow("recitation folder") << "Qry" << "qry";
+        QTest::newRow("reciter's folder") << "Qry" << "qry/3";
+        QTest::newRow("the verse file") << "Taf" << "taf002/002_007.mp3";
+        QTest::newRow("the audio root") << "Taf" << "";
+    }
+    void linkedFolders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, link);
+        Stn::shwTyp = kind;
+        pri->put(TAF_2_7, bytes(2000));
+        pri->put(QRY_2_7, bytes(2000));
+        fb->put(TAF_2_7_FB, bytes(2000));
+        const QString outside = env->documents() + "/music";
+        QVERIFY(FileIo::writeWhole(outside + "/lecture.mp3", "mine"));
+        const QString root = Fil::audioRoot();
+        if (link.isEmpty()) {
+            QVERIFY(QFile::link(outside, root.chopped(1)));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(root + link).absolutePath()));
+            QVERIFY(QFile::link(link.endsWith(".mp3") ? outside + "/lecture.mp3" : outside, root + link));
+        }
+        Dwn::download(2, 7);
+        QVERIFY(waitEnd());
+        settle(100);
+        QStringList there;
+        QDirIterator it(outside, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            there << it.next().mid(outside.size() + 1);
+        there.sort();
+        if (link.isEmpty()) {
+            QCOMPARE(seen.last().payload, Dwn::DWN_SAVED);
+            QCOMPARE(there, QStringList({"lecture.mp3", "taf002", "taf002/002_007.mp3"}));
+            return;
+        }
+        QCOMPARE(payloads(), QStringList({"dwn_Load", "dwn_Error"}));
+        QCOMPARE(allRequests(), 0);
+        QVERIFY(!Url::server1Failed);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(there, QStringList({"lecture.mp3"}));
+        QFile f(outside + "/lecture.mp3");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("mine"));
+    }
+    // A folder that becomes a link while its verse is on the way: the write finds it and
+    // writes nothing outside the root; the retry then has no place in the store.
+    void folderLinkedDuringTheTransfer()
+    {
+        Stn::shwTyp = "Taf";
+        pri->put(TAF_2_7, bytes(4000));
+        pri->setFault(TAF_2_7, slow(60));
+        const QString outside = env->documents() + "/music";
+        QVERIFY(QDir().mkpath(outside));
+        Dwn::download(2, 7);
+        QVERIFY(QTest::qWaitFor([&] { return countOf(Dwn::DWN_CONNECTED) == 1; }, 5000));
+        QVERIFY(QDir().mkpath(Fil::audioRoot()));
+        QVERIFY(QFile::link(outside, Fil::audioRoot() + "taf002"));
+        QVERIFY(waitEnd());
+        settle(100);
+        QCOMPARE(payloads(), QStringList({"dwn_Load", "dwn_Connected", "dwn_Progress", "dwn_Load", "dwn_Error"}));
+        QCOMPARE(fb->requests().size(), 0);
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // A host that drips its bytes (one every 20 ms here, while the test clock runs a second at
+    // a time) fails once 30 s have brought less than 1 KB a second: a commentary is tried on
+    // the fallback host, which drips too, and the error comes. The cover has its percentage
+    // from the first byte, the length being known.
+    void dripFedDownloadFails()
+    {
+        Clock::setManual(true);
+        Stn::shwTyp = "Taf";
+        pri->put(TAF_2_7, bytes(5000));
+        fb->put(TAF_2_7_FB, bytes(5000));
+        pri->setFault(TAF_2_7, drip());
+        fb->setFault(TAF_2_7_FB, drip());
+        Dwn::download(2, 7);
+        qint64 lasted[2] = {-1, -1};
+        for (int host = 0; host < 2; ++host) {
+            const qsizetype mark = seen.size() - 1; // this host's "dwn_Load"
+            const auto reports = [&] {
+                return int(std::count_if(seen.begin() + mark, seen.end(),
+                                         [](const Seen& x) { return x.payload == Dwn::DWN_PROGRESS; }));
+            };
+            QVERIFY(QTest::qWaitFor([&] { return reports() > 0; }, 5000));
+            // Long before 1024 bytes (20 %) have come.
+            QVERIFY(std::find_if(seen.begin() + mark, seen.end(),
+                                 [](const Seen& x) { return x.payload == Dwn::DWN_PROGRESS; })->percent < 20);
+            const qint64 from = Clock::ms();
+            const int loads = countOf(Dwn::DWN_LOAD);
+            while (countOf(Dwn::DWN_LOAD) == loads && !ended() && Clock::ms() - from < 40000) {
+                const int had = reports();
+                QVERIFY(QTest::qWaitFor([&] { return reports() > had; }, 5000)); // it keeps dripping
+                Clock::advance(1000);
+            }
+            lasted[host] = Clock::ms() - from;
+        }
+        QVERIFY(ended());
+        QCOMPARE(seen.last().payload, Dwn::DWN_ERROR);
+        QCOMPARE(countOf(Dwn::DWN_LOAD), 2); // primary, then fallback
+        for (const qint64 t : lasted)
+            QVERIFY2(t >= 30000 && t <= 32000, qPrintable(QString::number(t)));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(pri->requests().size(), 1);
+        QCOMPARE(fb->requests().size(), 1);
+        QCOMPARE(storeFiles(), QStringList());
     }
 
     // A missing storage permission is found before anything is written, is reported once and

@@ -9,6 +9,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Url.h"
+#include "plat/Clock.h"
 #include "plat/FileIo.h"
 #include "plat/Xml.h"
 #include "TestEnv.h"
@@ -20,7 +21,8 @@
 #include <memory>
 
 namespace {
-QByteArray body(int n = 5000) { return QByteArray(n, 'm'); }
+// A verse file as the hosts serve it: it starts like an MP3.
+QByteArray body(int n = 5000) { return TestEnv::mp3Like(n); }
 
 // The download panel as the package download sees it.
 struct FakePanel : PkgPanel {
@@ -98,6 +100,7 @@ private slots:
     }
     void cleanup()
     {
+        Clock::setManual(false);
         Pkg::forceStop();
         FileIo::waitIdle();
         Pkg::reset();
@@ -167,6 +170,7 @@ private slots:
         put("taf001/001_008.mp3", body()); // past the chapter's verses
         put("taf002/002_001.mp3", body());
         put("taf002/002_002.mp3", "stub"); // too small to be a verse file
+        put("taf002/002_003.mp3", TestEnv::htmlPage()); // an error page saved in its place
         put("taf002/001_003.mp3", body()); // another chapter's name
         put("ssn002/002_001_005.mp3", body());
         put("ssn002/002_006_010.mp3", body());
@@ -240,6 +244,12 @@ private slots:
         QVERIFY(QFile::link(Fil::audioRoot() + "keep", Fil::audioRoot() + "taf002"));
         QVERIFY(!Pkg::remPkg("taf002"));
         QVERIFY(QFileInfo::exists(Fil::audioRoot() + "keep/a.mp3"));
+        // Nor is a file deleted through a link to a folder outside the audio root.
+        const QString music = env->documents() + "/music";
+        QVERIFY(FileIo::writeWhole(music + "/a.mp3", body()));
+        QVERIFY(QFile::link(music, Fil::audioRoot() + "taf009"));
+        QVERIFY(!Ofl::remFil(Fil::audioRoot() + "taf009/a.mp3"));
+        QVERIFY(QFileInfo::exists(music + "/a.mp3"));
         put("ver003", body()); // a file of a package's name
         QVERIFY(!Pkg::remPkg("ver003"));
         QVERIFY(QFileInfo::exists(Fil::audioRoot() + "ver003"));
@@ -257,8 +267,9 @@ private slots:
         Sel::pkgNum = 108; // 3 verses
         Pkg::dwnTyp = Snd::TYPE_TAF;
         serve(pri, "kestrano/MP3/ssn/", 108);
+        put("taf108/108_001.mp3", TestEnv::htmlPage()); // an error page is fetched again
         put("taf108/108_002.mp3", body(800));
-        put("taf108/108_003.mp3", "stub"); // a stub is fetched again
+        put("taf108/108_003.mp3", "stub"); // and so is a stub
         start();
         QVERIFY(waitEnd());
         QCOMPARE(pan.finishes, 1);
@@ -267,6 +278,7 @@ private slots:
         QVERIFY(!pan.progress.isEmpty());
         QCOMPARE(pan.progress.last(), 1.0);
         QCOMPARE(QFileInfo(Fil::audioRoot() + "taf108/108_003.mp3").size(), 5000);
+        QCOMPARE(QFileInfo(Fil::audioRoot() + "taf108/108_001.mp3").size(), 5000);
         QCOMPARE(Pkg::cntr(), 0u);
         Pkg::setLst();
         QVERIFY(Pkg::complete(Pkg::indexOf("taf108")));
@@ -280,40 +292,38 @@ private slots:
     void failures_data()
     {
         QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QByteArray>("served"); // in place of the two verses that fail
         Fault f;
         f.status = 404;
-        QTest::newRow("404") << f;
+        QTest::newRow("404") << f << QByteArray();
         f = Fault();
         f.status = 500;
-        QTest::newRow("500") << f;
-        f = Fault();
-        f.truncate = true; // 500 bytes served whole
-        QTest::newRow("small body") << f;
+        QTest::newRow("500") << f << QByteArray();
+        QTest::newRow("small body") << Fault() << QByteArray(1000, 's');
+        QTest::newRow("error page with status 200") << Fault() << TestEnv::htmlPage(3000);
         f = Fault();
         f.dropAfter = 2000;
-        QTest::newRow("cut off") << f;
+        QTest::newRow("cut off") << f << QByteArray();
         f = Fault();
         f.extraLength = 4000; // never past 95%
-        QTest::newRow("short of its size") << f;
+        QTest::newRow("short of its size") << f << QByteArray();
     }
     void failures()
     {
         QFETCH(Fault, fault);
+        QFETCH(QByteArray, served);
         Sel::pkgNum = 108;
         Pkg::dwnTyp = Snd::TYPE_VER;
         Stn::lng = Lng::FA;
         serve(pri, "kestrano/MP3/", 108);
         serve(fb, "v/rvm/", 108);
-        const QByteArray small(1000, 's');
-        if (fault.truncate) {
-            pri->put("/kestrano/MP3/108/108_002.mp3", small);
-            fb->put("/v/rvm/108/108_003.mp3", small);
+        if (!served.isEmpty()) {
+            pri->put("/kestrano/MP3/108/108_002.mp3", served);
+            fb->put("/v/rvm/108/108_003.mp3", served);
         } else {
             pri->setFault("/kestrano/MP3/108/108_002.mp3", fault);
             fb->setFault("/v/rvm/108/108_003.mp3", fault);
         }
-        if (fault.truncate)
-            fault.truncate = false;
         start();
         QVERIFY(waitEnd());
         QTest::qWait(100);
@@ -330,6 +340,8 @@ private slots:
         QVERIFY(QFileInfo::exists(Fil::audioRoot() + "ver108/108_002.mp3"));
         QVERIFY(!QFileInfo::exists(Fil::audioRoot() + "ver108/108_003.mp3"));
         QCOMPARE(QDir(Fil::audioRoot() + "ver108").entryList(QDir::Files).size(), 2);
+        Pkg::setLst();
+        QVERIFY(!Pkg::complete(Pkg::indexOf("ver108")));
 
         // A new Start runs from verse 1, fetching only what is missing, still on the fallback.
         fb->clearFaults();
@@ -341,6 +353,76 @@ private slots:
         QCOMPARE(pan.finishes, 1);
         QVERIFY(pri->requests().isEmpty());
         QCOMPARE(fb->requests(), QStringList({"/v/rvm/108/108_003.mp3"}));
+    }
+
+    // A package folder that is a link to a folder outside the audio root, before the Start or
+    // once the first verse is on the way: nothing is written or made there, and the loop ends
+    // with the error label.
+    void linkedFolder_data()
+    {
+        QTest::addColumn<bool>("during");
+        QTest::newRow("before the start") << false;
+        QTest::newRow("during the download") << true;
+    }
+    void linkedFolder()
+    {
+        QFETCH(bool, during);
+        Sel::pkgNum = 108;
+        Pkg::dwnTyp = Snd::TYPE_VER;
+        Stn::lng = Lng::FA;
+        serve(pri, "kestrano/MP3/", 108);
+        Fault slow;
+        slow.slowMs = 60;
+        pri->setFault("/kestrano/MP3/108/108_001.mp3", slow);
+        const QString outside = env->documents() + "/music";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(Fil::audioRoot()));
+        if (!during)
+            QVERIFY(QFile::link(outside, Fil::audioRoot() + "ver108"));
+        start();
+        if (during) {
+            QVERIFY(QTest::qWaitFor([&] { return !pan.labels.isEmpty(); }, 5000));
+            QVERIFY(QFile::link(outside, Fil::audioRoot() + "ver108"));
+        }
+        QVERIFY(waitEnd());
+        QTest::qWait(200);
+        FileIo::waitIdle();
+        QCOMPARE(pan.finishes, 0);
+        QCOMPARE(pan.labels.last(), QString("\u062e\u0637\u0627"));
+        QCOMPARE(pri->requests().size(), during ? 1 : 0);
+        QCOMPARE(fb->requests().size(), 0);
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // A host that drips its bytes fails once 30 s (of the test clock) have brought less than
+    // 1 KB a second: the same verse then comes from the fallback host.
+    void dripFedFileFails()
+    {
+        Clock::setManual(true);
+        Sel::pkgNum = 108;
+        Pkg::dwnTyp = Snd::TYPE_TAF;
+        serve(pri, "kestrano/MP3/ssn/", 108);
+        serve(fb, "rvm/ssn/", 108);
+        Fault drip;
+        drip.dripMs = 20;
+        pri->setFault("/kestrano/MP3/ssn/108/108_001.mp3", drip);
+        start();
+        QVERIFY(QTest::qWaitFor([&] { return !pan.progress.isEmpty(); }, 5000));
+        const qint64 from = Clock::ms();
+        while (fb->requests().isEmpty() && Clock::ms() - from < 40000) {
+            const qsizetype had = pan.progress.size();
+            QVERIFY(QTest::qWaitFor([&] { return pan.progress.size() > had; }, 5000)); // it keeps dripping
+            Clock::advance(1000);
+        }
+        QVERIFY2(Clock::ms() - from >= 30000, qPrintable(QString::number(Clock::ms() - from)));
+        QVERIFY(Pkg::dwnURL1Failed);
+        QVERIFY(waitEnd());
+        Clock::setManual(false);
+        QCOMPARE(pan.finishes, 1);
+        QCOMPARE(pri->requests().size(), 1);
+        QCOMPARE(fb->requests().first(), QString("/rvm/ssn/108/108_001.mp3"));
+        Pkg::setLst();
+        QVERIFY(Pkg::complete(Pkg::indexOf("taf108")));
     }
 
     // A response that gives no size is judged whole by its status and size.

@@ -171,34 +171,37 @@ private slots:
         QCOMPARE(Sel::verNum, 1u);
     }
 
-    // What a load chooses, before anything plays: the stored file above 700 bytes, else a
-    // download; the download ahead only under continuous play before the last verse.
+    // What a load chooses, before anything plays: the stored file above 700 bytes that is an
+    // MP3, else a download; the download ahead only under continuous play before the last verse.
     void loadChooses_data()
     {
         QTest::addColumn<unsigned>("verse");
-        QTest::addColumn<int>("bytes"); // of the stored file; -1 none
+        QTest::addColumn<QByteArray>("stored"); // null: none
         QTest::addColumn<QString>("plyCon");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<unsigned>("fetched"); // the verse asked for; 0 none
-        QTest::newRow("700 bytes: fetched again") << 1u << 700 << "Yes" << QStringList{"snd_Load", "dwn_Load"} << 1u;
-        QTest::newRow("701 bytes: played, next ahead") << 1u << 701 << "Yes"
+        const QByteArray at700 = TestEnv::mp3Like(700, 'x'), at701 = TestEnv::mp3Like(701, 'x');
+        QTest::newRow("700 bytes: fetched again") << 1u << at700 << "Yes" << QStringList{"snd_Load", "dwn_Load"} << 1u;
+        QTest::newRow("701 bytes: played, next ahead") << 1u << at701 << "Yes"
             << QStringList{"snd_Load", "snd_Destroy", "dwn_Load"} << 2u;
-        QTest::newRow("none: fetched") << 2u << -1 << "Yes" << QStringList{"snd_Load", "dwn_Load"} << 2u;
-        QTest::newRow("continuous play off: nothing ahead") << 1u << 701 << "No"
+        QTest::newRow("an error page: fetched again") << 1u << TestEnv::htmlPage(3000) << "Yes"
+            << QStringList{"snd_Load", "dwn_Load"} << 1u;
+        QTest::newRow("none: fetched") << 2u << QByteArray() << "Yes" << QStringList{"snd_Load", "dwn_Load"} << 2u;
+        QTest::newRow("continuous play off: nothing ahead") << 1u << at701 << "No"
             << QStringList{"snd_Load", "snd_Destroy"} << 0u;
-        QTest::newRow("last verse: nothing ahead") << 3u << 701 << "Yes" << QStringList{"snd_Load", "snd_Destroy"} << 0u;
-        QTest::newRow("past the last verse") << 4u << -1 << "Yes" << QStringList{"snd_Load", "snd_Destroy"} << 0u;
+        QTest::newRow("last verse: nothing ahead") << 3u << at701 << "Yes" << QStringList{"snd_Load", "snd_Destroy"} << 0u;
+        QTest::newRow("past the last verse") << 4u << QByteArray() << "Yes" << QStringList{"snd_Load", "snd_Destroy"} << 0u;
     }
     void loadChooses()
     {
         QFETCH(unsigned, verse);
-        QFETCH(int, bytes);
+        QFETCH(QByteArray, stored);
         QFETCH(QString, plyCon);
         QFETCH(QStringList, expected);
         QFETCH(unsigned, fetched);
         Stn::plyCon = plyCon;
-        if (bytes >= 0)
-            store(verse, QByteArray(bytes, 'x'));
+        if (!stored.isNull())
+            store(verse, stored);
         Snd::load(CH, verse);
         QCOMPARE(seen, expected);
         QCOMPARE(Dwn::ver, fetched);
@@ -269,7 +272,7 @@ private slots:
         QFETCH(bool, native);
         Snd::ntvPly = native;
         Stn::plyCon = "No";
-        store(1, fixture("corrupt.mp3"));
+        store(1, TestEnv::mp3Like(10) + fixture("corrupt.mp3")); // an MP3 by its start only
         Snd::load(CH, 1);
         QVERIFY(waitFor("snd_Error"));
         QVERIFY(!Snd::playSession);

@@ -1,5 +1,6 @@
 #include "plat/FileIo.h"
 #include "FullDisk.h"
+#include <QDirIterator>
 #include <QtTest>
 
 // Whole-file writes on a disk that fills up: the old file stays as it was and the write says so.
@@ -53,6 +54,64 @@ private slots:
         const int r = FullDisk::run(9, [&] { return FileIo::writeWhole(path, "123456789") ? 0 : 1; });
         QCOMPARE(r, 0);
         QCOMPARE(read(path), QByteArray("123456789"));
+    }
+
+    // A write into a store never leaves it by a link: a folder on the way, the file itself,
+    // or a name that climbs out. The store's root may be a link: its real folder is the store.
+    void writesStayInsideTheStore_data()
+    {
+        QTest::addColumn<QString>("link");   // a link in the store (relative to it) ...
+        QTest::addColumn<QString>("to");     // ... and where it leads: "out/..." or "in/..."
+        QTest::addColumn<QString>("file");   // the file written, relative to the store
+        QTest::addColumn<QString>("lands");  // where it lands, "" when refused
+        QTest::newRow("no link") << "" << "" << "a/b/x.mp3" << "in/a/b/x.mp3";
+        QTest::newRow("folder linked out") << "a" << "out" << "a/x.mp3" << "";
+        QTest::newRow("deeper folder linked out") << "a/b" << "out" << "a/b/c/x.mp3" << "";
+        QTest::newRow("folder linked inside") << "a" << "in/c" << "a/x.mp3" << "in/c/x.mp3";
+        QTest::newRow("link to nothing") << "a" << "out/none" << "a/x.mp3" << "";
+        QTest::newRow("the file a link") << "a/x.mp3" << "out/mine.mp3" << "a/x.mp3" << "";
+        QTest::newRow("a name that climbs out") << "" << "" << "../x.mp3" << "";
+        QTest::newRow("the store a link") << "." << "out/store" << "a/x.mp3" << "out/store/a/x.mp3";
+    }
+    void writesStayInsideTheStore()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, to);
+        QFETCH(QString, file);
+        QFETCH(QString, lands);
+        QTemporaryDir t;
+        const QString out = t.filePath("out"), in = t.filePath("in");
+        QVERIFY(QDir().mkpath(out + "/store"));
+        put(out + "/mine.mp3", "mine");
+        QVERIFY(QDir().mkpath(in + "/c"));
+        const QString real = t.filePath(to);
+        if (link == ".") {
+            QVERIFY(QDir(in).removeRecursively());
+            QVERIFY(QFile::link(real, in));
+        } else if (!link.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(in + '/' + link).absolutePath()));
+            QVERIFY(QFile::link(real, in + '/' + link));
+        }
+        const auto outside = [&] {
+            QStringList l;
+            QDirIterator it(out, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                l << it.next().mid(out.size() + 1);
+            l.sort();
+            return l;
+        };
+        const QStringList before = outside();
+        QString err;
+        const bool ok = FileIo::writeWholeInside(in + '/', in + '/' + file, "verse", &err);
+        QCOMPARE(ok, !lands.isEmpty());
+        if (ok) {
+            QCOMPARE(read(t.filePath(lands)), QByteArray("verse"));
+        } else {
+            QVERIFY(!err.isEmpty());
+            QCOMPARE(outside(), before);
+            QCOMPARE(read(out + "/mine.mp3"), QByteArray("mine"));
+            QVERIFY(!QFileInfo::exists(t.filePath("x.mp3")));
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "plat/Clock.h"
 #include "plat/Http.h"
 #include "TestHttpServer.h"
 #include <QTcpServer>
@@ -35,6 +36,7 @@ private slots:
         srv->put("/t.txt", "\xEF\xBB\xBF\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85");
     }
     void init() { srv->clearFaults(); }
+    void cleanup() { Clock::setManual(false); }
 
     void bodyArrivesWithOpenAndProgress()
     {
@@ -93,6 +95,50 @@ private slots:
             QCOMPARE(o.body.size(), 5000);
         else
             QCOMPARE(int(o.kind), kind);
+    }
+
+    // The rate rule, on the test clock: a second passes each time another piece has come. A
+    // host dripping a byte at a time fails once 30 s have brought less than 1 KB a second,
+    // keeping the connection alive or not; one bringing 2 KB a second runs as long as its body
+    // lasts (50 s here) and ends whole.
+    void slowTransfer_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a byte at a time") << 1 << false;
+        QTest::newRow("2 KB a second") << 2048 << true;
+    }
+    void slowTransfer()
+    {
+        QFETCH(int, piece);
+        QFETCH(bool, ok);
+        Clock::setManual(true);
+        const QByteArray body(100 * 1024, 'd');
+        srv->put("/drip.bin", body);
+        TestHttpServer::Fault f;
+        f.dripMs = 10;
+        f.dripBytes = piece;
+        srv->setFault("/drip.bin", f);
+        Outcome o;
+        Http::getBytes(srv->base() + "drip.bin", handlers(&o));
+        const qint64 from = Clock::ms();
+        QVERIFY(QTest::qWaitFor([&] { return o.progress > 0; }, 5000));
+        while (!o.done && !o.failed && Clock::ms() - from < 120000) {
+            const int had = o.progress;
+            QVERIFY(QTest::qWaitFor([&] { return o.progress > had || o.done; }, 5000));
+            Clock::advance(1000);
+        }
+        const qint64 lasted = Clock::ms() - from;
+        Clock::setManual(false);
+        QCOMPARE(o.done, ok);
+        QCOMPARE(o.failed, !ok);
+        if (ok) {
+            QCOMPARE(o.body, body);
+        } else {
+            QCOMPARE(int(o.kind), int(HttpReq::Err::Io));
+            QVERIFY2(lasted >= Http::SLOW_MS && lasted <= Http::SLOW_MS + 2000, qPrintable(QString::number(lasted)));
+            QVERIFY(o.lastGot < 30 * 1024);
+        }
     }
 
     void noServerIsAnInputOutputError()

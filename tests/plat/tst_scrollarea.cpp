@@ -3,6 +3,9 @@
 #include "plat/Frame.h"
 #include "plat/IOSScrollArea.h"
 #include "plat/Stage.h"
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 #include <stdexcept>
@@ -303,6 +306,107 @@ private slots:
         QCOMPARE(w.area->item(), w.item);
         QVERIFY(qgraphicsitem_cast<IOSScrollArea*>(static_cast<QGraphicsItem*>(w.area)) == w.area);
         QVERIFY(!qgraphicsitem_cast<QGraphicsRectItem*>(static_cast<QGraphicsItem*>(w.area)));
+    }
+
+    // A sideways area that takes the wheel sideways: S = 0, E = -600 on x.
+    void wheelMovesTheContentUpToTheEdgeItMovesTowards_data()
+    {
+        QTest::addColumn<qreal>("start");
+        QTest::addColumn<QPointF>("by");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<qreal>("expected");
+        const QPointF in(300, 400);
+        QTest::newRow("inside: by the distance") << -200.0 << QPointF(-100, 0) << in << -300.0;
+        QTest::newRow("to the end edge, no further") << -550.0 << QPointF(-100, 0) << in << -600.0;
+        QTest::newRow("to the start edge, no further") << -50.0 << QPointF(100, 0) << in << 0.0;
+        QTest::newRow("past the start: not further out") << 50.0 << QPointF(30, 0) << in << 50.0;
+        QTest::newRow("past the start: back in") << 50.0 << QPointF(-30, 0) << in << 20.0;
+        QTest::newRow("past the end: not further out") << -700.0 << QPointF(-30, 0) << in << -700.0;
+        QTest::newRow("an upright scroll leaves it") << -200.0 << QPointF(0, -50) << in << -200.0;
+        QTest::newRow("outside the area") << -200.0 << QPointF(-100, 0) << QPointF(300, 900) << -200.0;
+    }
+    void wheelMovesTheContentUpToTheEdgeItMovesTowards()
+    {
+        QFETCH(qreal, start);
+        QFETCH(QPointF, by);
+        QFETCH(QPointF, at);
+        QFETCH(qreal, expected);
+        World w(QSizeF(1200, 2000), IOSScrollArea::HORIZONTAL);
+        w.area->setWheel(IOSScrollArea::HORIZONTAL);
+        w.item->setX(start);
+        emit w.stage.wheel(at, by);
+        QCOMPARE(w.item->x(), expected);
+        QCOMPARE(w.item->y(), 100.0);
+    }
+
+    void wheelStopsAFlingAndIsOffUnlessGiven()
+    {
+        World w(QSizeF(1200, 2000), IOSScrollArea::HORIZONTAL);
+        emit w.stage.wheel(QPointF(300, 400), QPointF(-100, 0));
+        QCOMPARE(w.item->x(), 0.0); // no wheel by default
+        w.area->setWheel(IOSScrollArea::HORIZONTAL);
+        w.dragAlong(Qt::Horizontal, {-30, -60});
+        w.up();
+        Clock::advance(30);
+        QVERIFY(w.area->flinging(Qt::Horizontal));
+        const qreal was = w.item->x();
+        emit w.stage.wheel(QPointF(300, 400), QPointF(-10, 0));
+        QVERIFY(!w.area->flinging());
+        QCOMPARE(w.item->x(), was - 10);
+        Clock::advance(500);
+        QCOMPARE(w.item->x(), was - 10);
+        // Off, it takes no wheel.
+        w.area->scrollOff();
+        emit w.stage.wheel(QPointF(300, 400), QPointF(-10, 0));
+        QCOMPARE(w.item->x(), was - 10);
+        for (int bad : {-1, 4})
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, w.area->setWheel(bad));
+        QCOMPARE(w.area->wheelAxes(), IOSScrollArea::HORIZONTAL);
+    }
+
+    // The stage gives a wheel's turn in design units: a touchpad's pixels through the view's
+    // stretch, a wheel's notches at the notch's distance; a clip that takes the wheel keeps it.
+    void stageReportsTheWheelInDesignUnits_data()
+    {
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<QPointF>("by");
+        QTest::newRow("touchpad sideways") << QPoint(-40, 0) << QPoint(-80, 0) << QPointF(-20, 0);
+        QTest::newRow("touchpad both ways") << QPoint(10, -8) << QPoint(20, -16) << QPointF(5, -4);
+        QTest::newRow("wheel notch sideways") << QPoint() << QPoint(-120, 0) << QPointF(-Stage::WHEEL_NOTCH, 0);
+        QTest::newRow("wheel notch upright") << QPoint() << QPoint(0, 240) << QPointF(0, 2 * Stage::WHEEL_NOTCH);
+    }
+    void stageReportsTheWheelInDesignUnits()
+    {
+        QFETCH(QPoint, pixels);
+        QFETCH(QPoint, angle);
+        QFETCH(QPointF, by);
+        Stage stage;
+        QGraphicsView view(&stage);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(1200, 2000);
+        view.scale(2, 2);
+        QSignalSpy spy(&stage, &Stage::wheel);
+        const QPointF at(400, 600); // window pixels: (200, 300) on the stage
+        QWheelEvent e(at, view.viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &e);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toPointF(), QPointF(200, 300));
+        QCOMPARE(spy.at(0).at(1).toPointF(), by);
+
+        // A pinching clip under the pointer takes Ctrl + wheel for itself.
+        auto* pinching = new Clip;
+        pinching->setBox(QRectF(0, 0, 600, 1000));
+        pinching->setPinch(true);
+        stage.addItem(pinching);
+        QWheelEvent ctrl(at, view.viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::ControlModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &ctrl);
+        QCOMPARE(spy.size(), 1);
     }
 
     void itemMaskAndUpdate()

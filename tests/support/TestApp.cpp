@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -117,4 +120,44 @@ void TestApp::tap(Clip* c) const
     const QPoint at = main->mapFromScene(c->mapToScene(c->boundingRect().center()));
     QTest::mousePress(main->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(main->viewport(), Qt::LeftButton, {}, at);
+}
+
+void TestApp::mouse(QEvent::Type type, QPointF at) const
+{
+    const QPointF local = main->mapFromScene(at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, main->viewport()->mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(main->viewport(), &e);
+}
+
+void TestApp::drag(Clip* c, QPointF by, int frames) const
+{
+    const QPointF from = c->mapToScene(c->boundingRect().center());
+    mouse(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= frames; ++i) {
+        mouse(QEvent::MouseMove, from + by * i / frames);
+        run(Clock::FRAME);
+    }
+    // Past an edge the label settles under a still finger over a few frames.
+    run(10 * Clock::FRAME);
+    mouse(QEvent::MouseButtonRelease, from + by);
+    run(1000);
+}
+
+void TestApp::scroll(Clip* c, QPoint pixels) const
+{
+    const QPointF at = main->mapFromScene(c->mapToScene(c->boundingRect().center()));
+    QWheelEvent e(at, main->viewport()->mapToGlobal(at), pixels, pixels * 2, Qt::NoButton, Qt::NoModifier,
+                  Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(main->viewport(), &e);
+    run();
+}
+
+void TestApp::key(int code, const QString& text, Qt::KeyboardModifiers mods) const
+{
+    QKeyEvent down(QEvent::KeyPress, code, mods, text);
+    QCoreApplication::sendEvent(main, &down);
+    QKeyEvent up(QEvent::KeyRelease, code, mods, text);
+    QCoreApplication::sendEvent(main, &up);
+    run();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "TestEnv.h"
+#include <QEvent>
 #include <QList>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -34,6 +37,16 @@ public:
     // A finger on the middle of the clip, through the window: it reaches the clip only when
     // the clip takes touches and nothing above it does.
     void tap(Clip* c) const;
+    // The mouse through the window at a point of the design space: a press, a move with the
+    // button held, a release.
+    void mouse(QEvent::Type type, QPointF at) const;
+    // A finger put on the clip's middle, moved by the distance over frames (a move a frame),
+    // held still for ten frames and lifted, so that nothing flings; then a second passes.
+    void drag(Clip* c, QPointF by, int frames = 30) const;
+    // A touchpad's scroll over the clip's middle by window pixels (a wheel's angle beside it).
+    void scroll(Clip* c, QPoint pixels) const;
+    // A key pressed and released on the window's keyboard, typing the text.
+    void key(int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) const;
     // Renders what the window shows into a PNG (for a person to look at).
     bool shot(const QString& path) const;
     // A data file for this test only, read in place of the shipped one.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 TestEnv::TestEnv()
 {
@@ -64,4 +65,21 @@ QByteArray TestEnv::mediaFixture(const char* name)
 {
     QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/media/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray TestEnv::mp3Like(int size, char fill)
+{
+    QByteArray b(size, fill);
+    const QByteArray tag("ID3\x04\x00\x00\x00\x00\x00\x00", 10);
+    b.replace(0, std::min<qsizetype>(size, tag.size()), tag.left(size));
+    return b;
+}
+
+QByteArray TestEnv::htmlPage(int size)
+{
+    QByteArray b = "<!DOCTYPE html><html><head><title>Sign in to the network</title></head><body><p>";
+    while (b.size() < size - 18)
+        b += "Please sign in. ";
+    b = b.left(size - 18) + "</p></body></html>";
+    return b;
 }

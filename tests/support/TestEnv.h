@@ -21,6 +21,11 @@ public:
     static void resetHolders();
     // A committed media file of tests/fixtures/media by name; empty when it cannot be read.
     static QByteArray mediaFixture(const char* name);
+    // size bytes that start like an MP3 (an empty ID3v2 tag) with fill after it: what the
+    // audio store takes for a verse file, though no player could play it.
+    static QByteArray mp3Like(int size, char fill = 'm');
+    // An error page of size bytes, as a host or a captive portal sends it in place of a file.
+    static QByteArray htmlPage(int size = 3000);
 
 private:
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), srv(new QTcpServer(this))
 {
@@ -85,6 +86,23 @@ void TestHttpServer::answer(QTcpSocket* s, const QString& target)
         s->write(body.left(f.dropAfter));
         s->flush();
         s->abort();
+        return;
+    }
+    if (f.dripMs > 0) {
+        // Keeps the connection alive with a few bytes at a time, as a hostile host would.
+        auto* t = new QTimer(s);
+        auto sent = std::make_shared<qsizetype>(0);
+        const qsizetype step = std::max(1, f.dripBytes);
+        connect(t, &QTimer::timeout, s, [s, t, body, sent, step] {
+            if (*sent >= body.size()) {
+                t->stop();
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(body.mid(*sent, step));
+            *sent += step;
+        });
+        t->start(f.dripMs);
         return;
     }
     if (f.slowMs > 0) {

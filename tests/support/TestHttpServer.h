@@ -20,6 +20,8 @@ public:
         int slowMs = 0;         // send the body in small pieces this far apart
         int extraLength = 0;    // state a Content-Length this much larger, send the body, close
         bool noLength = false;  // state no Content-Length: the body ends when the connection does
+        int dripMs = 0;         // drip-feed the body: dripBytes bytes this far apart, for as long as it lasts
+        int dripBytes = 1;
     };
 
     explicit TestHttpServer(QObject* parent = nullptr);

@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("language") << QStringList{"--out", "@", "--lang", "ar"} << QByteArray("--lang");
         QTest::newRow("chapter") << QStringList{"--out", "@", "--chapter", "115"} << QByteArray("--chapter");
         QTest::newRow("verse") << QStringList{"--out", "@", "--verse", "x"} << QByteArray("--verse");
+        QTest::newRow("page") << QStringList{"--out", "@", "--page", "0", "serShwEn"} << QByteArray("--page");
+        QTest::newRow("drag") << QStringList{"--out", "@", "--drag", "far", "serShwEn"} << QByteArray("--drag");
     }
     void refusesBadArguments()
     {

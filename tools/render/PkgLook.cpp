@@ -19,8 +19,9 @@ void file(const QString& path)
 {
     QDir().mkpath(path.left(path.lastIndexOf('/')));
     QFile f(path);
+    // It starts like an MP3 (an empty ID3 tag), as a package file must to count.
     if (f.open(QIODevice::WriteOnly))
-        f.write(QByteArray(4000, 'm'));
+        f.write(QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10) + QByteArray(3990, 'm'));
 }
 QString d3(unsigned n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 }

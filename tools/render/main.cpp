@@ -2,7 +2,8 @@
 // PNG files of the 600 x 1000 design space, headless and on the manual clock.
 //
 //   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--mode M] [--tips] [--reader sndSel|car] [--audio MP3]
-//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N] [ID...]
+//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N]
+//          [--page N] [--drag DX] [ID...]
 //   render --out DIR [--lang fa|en] --help KEY
 //   render --out DIR --help-page LABEL
 //
@@ -21,6 +22,9 @@
 // --store puts sample offline packages in the audio store; "panel" draws the saved-package
 // list with its download panel mid-download, "player" the package screen with its player
 // open (DIR/<id>_<look>_<lang>.png).
+// --page N turns a search result screen to page N by its Next button; --drag DX then drags the
+// label of the row --select N (1 unless given) sideways by DX design units with the mouse, as a
+// finger would, and draws it where the drag leaves it (DIR/<id>_drag_<lang>.png).
 // --help KEY draws the help screen ("hlp") opened on that help page key, into
 // DIR/hlp_<KEY>_<lang>.png. --help-page LABEL draws the whole help page of that label
 // ("stn_en"), all its height, at the design scale, into DIR/help-<LABEL>.png; its source's
@@ -29,6 +33,7 @@
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
 #include "PkgLook.h"
 #include "app/App.h"
+#include "app/Btn.h"
 #include "app/Main.h"
 #include "app/Mov.h"
 #include "app/Scr.h"
@@ -36,6 +41,7 @@
 #include "app/abt/Abt.h"
 #include "app/hlp/Page.h"
 #include "app/hlp/PageView.h"
+#include "app/kit/PagedList.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
 #include "app/serWrd/SerWrd.h"
@@ -68,6 +74,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -88,6 +95,9 @@ struct Job {
     QString query;    // the query the search screens show
     QString helpKey;  // the help page key of the help screen
     unsigned row = 0; // a result row selected
+    unsigned page = 0; // the result page shown, 1 unless given
+    bool drag = false;
+    qreal dragBy = 0; // design units, negative to the left
 };
 
 void run(int ms)
@@ -96,6 +106,32 @@ void run(int ms)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Clock::advance(0);
+}
+
+// The mouse on the window at a point of the design space.
+void mouse(Main& main, QEvent::Type type, QPointF at)
+{
+    const QPointF local = main.mapFromScene(at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, main.viewport()->mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.viewport(), &e);
+}
+
+// A press on the row's middle, a slow move of dx over a second, a hold and the release, so that
+// the label stops where the finger leaves it (or, past an edge, comes back to it).
+void dragRow(Main& main, kit::SerRow* row, qreal dx)
+{
+    const QPointF from = row->mapToScene(row->box().center());
+    mouse(main, QEvent::MouseButtonPress, from);
+    constexpr int STEPS = 60;
+    for (int i = 1; i <= STEPS; ++i) {
+        mouse(main, QEvent::MouseMove, from + QPointF(dx * i / STEPS, 0));
+        run(Clock::FRAME);
+    }
+    // Past an edge the label settles under a still finger over a few frames.
+    run(Clock::FRAME * 10);
+    mouse(main, QEvent::MouseButtonRelease, from + QPointF(dx, 0));
+    run(2000);
 }
 
 bool put(const QString& path, const QByteArray& bytes)
@@ -193,6 +229,12 @@ int renderOne(const Job& job)
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge())) {
+            for (unsigned p = 1; p < job.page && frm->list->hasNext(); ++p) {
+                frm->list->bNxt->doBtn();
+                run(3000);
+            }
+        }
         if (job.row > 0 && App::thsPge()) {
             // A touch-down on the row, as a finger selects it.
             if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge()))
@@ -203,6 +245,16 @@ int renderOne(const Job& job)
                 if (serWrd::TypFld* f = ent->fields().value(int(job.row) - 1))
                     emit f->bTyp->down(QPointF());
             run(3000);
+        }
+        if (job.drag) {
+            auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge());
+            kit::SerRow* row = frm ? frm->rows().value(int(std::max(1u, job.row)) - 1) : nullptr;
+            if (!row || !row->isVisible()) {
+                std::fprintf(stderr, "render: %s shows no row %u to drag\n", qPrintable(job.id), std::max(1u, job.row));
+                rc = 1;
+            } else {
+                dragRow(main, row, job.dragBy);
+            }
         }
         if (!job.audio.isEmpty() && job.id == Pge::P_Shw) {
             const QString f = Fil::find(job.chp, job.ver);
@@ -250,7 +302,8 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey})
+        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey,
+                                    job.drag ? QStringLiteral("drag") : QString()})
             if (!look.isEmpty())
                 name += '_' + look;
         const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
@@ -341,12 +394,18 @@ int main(int argc, char** argv)
                                    QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
     const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens; the word number on the smart results, the form on the root-form results."), QStringLiteral("text"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Result page of the search result screens (1)."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption drag(QStringLiteral("drag"),
+                                  QStringLiteral("Drags the result row --select (1) sideways by dx design units."),
+                                  QStringLiteral("dx"));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("The help screen on that help page key."),
                                   QStringLiteral("key"));
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
-    cl.addOptions({out, lang, chapter, verse, mode, tips, reader, audio, about, news, store, query, select, help, helpPage});
+    cl.addOptions({out, lang, chapter, verse, mode, tips, reader, audio, about, news, store, query, select, page, drag,
+                   help, helpPage});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -414,6 +473,17 @@ int main(int argc, char** argv)
     }
     job.query = cl.value(query);
     job.row = cl.value(select).toUInt();
+    if (cl.isSet(page)) {
+        job.page = cl.value(page).toUInt(&ok);
+        if (!ok || job.page < 1)
+            return fail(QStringLiteral("--page is a page number from 1"));
+    }
+    if (cl.isSet(drag)) {
+        job.dragBy = cl.value(drag).toDouble(&ok);
+        if (!ok || !std::isfinite(job.dragBy))
+            return fail(QStringLiteral("--drag is a distance in design units"));
+        job.drag = true;
+    }
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
         if (!Pge::isId(id))
@@ -472,6 +542,10 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--query") << job.query;
             if (job.row > 0)
                 args << QStringLiteral("--select") << QString::number(job.row);
+            if (job.page > 0)
+                args << QStringLiteral("--page") << QString::number(job.page);
+            if (job.drag)
+                args << QStringLiteral("--drag") << QString::number(job.dragBy);
             if (!job.helpKey.isEmpty())
                 args << QStringLiteral("--help") << job.helpKey;
             args << id;

@@ -2,6 +2,7 @@
 #include "app/Btn.h"
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
+#include "app/kit/FitLine.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/Pop.h"
 #include "app/kit/SerRow.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr qreal ROW_TOP = 152;  // the first row's middle
 constexpr qreal ROW_PITCH = 74; // rows touch one another
 constexpr qreal FTR_Y = 940;
+// The title's box: from the help button's side to the far edge, clear of the button.
+constexpr qreal TTL_W = 495, TTL_Y = 20, TTL_CLEAR = 95;
 const char* const TTL_KEYS[5] = {"natayej", "ayat", "ta", "notFound", "noMore"};
 enum { NATAYEJ, AYAT, TA, NOT_FOUND, NO_MORE };
 }
@@ -40,10 +43,9 @@ const QString SerFrm::TAIL = QString(30, QLatin1Char(' ')) + QLatin1Char('.');
 SerFrm::SerFrm()
 {
     ttl = new TextField(this);
-    // Between the help button and the other edge.
-    ttl->setSize(430, 80);
+    ttl->setSize(TTL_W, 80);
     ttl->setWordWrap(false);
-    ttl->setPos((Stage::W - 430) / 2, 20);
+    ttl->setPos(Stage::W - TTL_CLEAR - TTL_W, TTL_Y);
     ttl->setOpacity(0);
 
     // The dark board the rows lie on.
@@ -243,9 +245,13 @@ void SerFrm::initialised()
     for (Btn* b : {bBck, bHme, bSel, bRut, helpBtn})
         b->init();
     Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 48 : 42, fa ? 10 : 0, Col::Zersh_M, Aln::C);
+    ttlSize = ttl->fontSize();
     ttl->setDirection(fa ? Qt::RightToLeft : Qt::LeftToRight);
     ttl->setLocale(fa ? QStringLiteral("fa_IR") : QStringLiteral("en_US"));
-    ttl->setText(defaultTitle(list->count(), list->page()));
+    // The help button stands at the start of the line in each language.
+    ttl->setX(fa ? TTL_CLEAR : Stage::W - TTL_CLEAR - TTL_W);
+    setTitle(defaultTitle(list->count(), list->page()));
+    ttl->setY(ttlTop);
     // An empty list leaves the page light, for the note some screens show there.
     brd->setVisible(list->count() > 0);
     ttl->setOpacity(0);
@@ -308,16 +314,24 @@ void SerFrm::updateTitle(bool slide)
 {
     Tween::stopAllOf(ttl);
     if (Sel::serSel == 0 || !slide) {
-        ttl->setY(20);
+        setTitle(defaultTitle(list->count(), list->page()));
+        ttl->setY(ttlTop);
         ttl->setOpacity(1);
-        ttl->setText(defaultTitle(list->count(), list->page()));
         return;
     }
     ttl->setOpacity(0);
-    ttl->setY(20 - 70);
-    ttl->setText(Qrn::title(Sel::chpNum, Sel::verNum));
-    Tween::play(Tween::to(ttl, "y", 20.0, Anm::ms(1)), ttl);
+    setTitle(Qrn::title(Sel::chpNum, Sel::verNum));
+    ttl->setY(ttlTop - 70);
+    Tween::play(Tween::to(ttl, "y", ttlTop, Anm::ms(1)), ttl);
     Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1)), ttl);
+}
+
+void SerFrm::setTitle(const QString& text)
+{
+    ttl->setFontSize(ttlSize);
+    ttl->setText(text);
+    // Centred, with a margin at each end.
+    ttlTop = TTL_Y + FitLine::shrink(ttl, ttl->width() - 20);
 }
 
 void SerFrm::showBtn(Btn* b, Pop* pop, bool on)
@@ -346,9 +360,9 @@ void SerFrm::copyRow(SerRow* row)
     // The reference and the verse, without the tail.
     Clp::copy(lbl.left(std::max(0, int(lbl.size()) - copyCut())));
     Tween::stopAllOf(ttl);
-    ttl->setY(20);
+    setTitle(copyNotice());
+    ttl->setY(ttlTop);
     ttl->setOpacity(1);
-    ttl->setText(copyNotice());
 }
 
 void SerFrm::leave(const std::function<void()>& move)

@@ -96,12 +96,16 @@ protected:
 private:
     void fillRow(SerRow* row, int index);
     void updateTitle(bool slide);
+    // The title's text at the title's size, made smaller where it would not fit its box.
+    void setTitle(const QString& text);
     void updateFooter();
     void showBtn(Btn* b, Pop* pop, bool on);
     void copyRow(SerRow* row);
     void leave(const std::function<void()>& move);
     Btn* footerBtn(const QString& art, const QString& enArt);
     QString texts[5];
+    qreal ttlSize = 42;
+    qreal ttlTop = 20; // the title's y for its text
     Pop* popSel = nullptr;
     Pop* popRut = nullptr;
     QSet<Btn*> running; // presses under way

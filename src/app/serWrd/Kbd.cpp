@@ -1,5 +1,6 @@
 #include "app/serWrd/Kbd.h"
 #include "app/kit/HoldRepeat.h"
+#include "app/kit/SerFrm.h"
 #include "app/serWrd/KbdKey.h"
 #include "app/serWrd/Typ.h"
 #include "app/serWrd/TypFld.h"
@@ -16,6 +17,27 @@ const QStringList NAMES_FA{"bAlef", "bBe",  "bPe", "bTe",   "bSe",  "bJim", "bCh
                            "bRe",   "bZe",  "bZhe", "bSin", "bShin", "bSad", "bZad", "bTa", "bZa",  "bEin", "bQein",
                            "bFe",   "bQaf", "bKaf", "bGaf", "bLam", "bMim", "bNun", "bVav", "bHa",  "bYa",  "bHamze"};
 constexpr qreal PITCH = 54.5, ROW_H = 80;
+
+// The letters of the Arabic text that have no key of their own, as the search form writes
+// them: every alef as the bare alef, a hamza on a seat as the lone hamza, the ta marbuta as
+// ta, the Arabic ya and alef maksura as the Persian ya, the Arabic kaf as the Persian kaf.
+char16_t searchLetter(char16_t c)
+{
+    switch (c) {
+    case 0x0622: case 0x0623: case 0x0625: case 0x0671: case 0x0672: case 0x0673: case 0x0675:
+        return 0x0627;
+    case 0x0624: case 0x0626:
+        return 0x0621;
+    case 0x0629: case 0x06C0: case 0x06C3:
+        return 0x062A;
+    case 0x064A: case 0x0649:
+        return 0x06CC;
+    case 0x0643: case 0x06AA:
+        return 0x06A9;
+    default:
+        return c;
+    }
+}
 }
 
 const QStringList Kbd::LETTERS_FA{
@@ -212,6 +234,42 @@ QString Kbd::remLtr()
     if (bodyUpdate)
         bodyUpdate();
     return t;
+}
+
+KbdKey* Kbd::keyFor(QChar c) const
+{
+    if (c == QLatin1Char(' '))
+        return key(QStringLiteral("fbSpc"));
+    if (c == QLatin1Char('_'))
+        return key(QStringLiteral("fbUdl"));
+    // The Persian translation is searched as it is written, with the Persian ya and kaf: there
+    // only those two stand for their Arabic forms, and the translation's alef madda, which no
+    // key types, is not made a bare alef.
+    QChar letter = c;
+    if (english)
+        letter = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? c.toLower() : c;
+    else if (Typ::typMode == Typ::MODE_FA)
+        letter = kit::SerFrm::persianLetters(QString(c)).at(0);
+    else
+        letter = QChar(searchLetter(c.unicode()));
+    for (KbdKey* k : keys)
+        if (k->letter && k->face() == letter)
+            return k;
+    return nullptr;
+}
+
+bool Kbd::type(QChar c)
+{
+    if (!active || !isVisible())
+        return false;
+    KbdKey* k = keyFor(c);
+    if (!k || !k->enabled())
+        return false;
+    if (k->letter)
+        addLtr(k->face());
+    else
+        function(k);
+    return true;
 }
 
 KbdKey* Kbd::keyAt(QPointF p) const

@@ -39,6 +39,17 @@ public:
     QString addLtr(const QString& s);
     QString remLtr();
 
+    // The key that a character typed on a desktop keyboard stands for: the letter key of that
+    // letter, or the space or underscore key; none for anything else. On this keyboard an
+    // Arabic letter form stands for the letter the field's search reads it as (in the Arabic
+    // and root fields the letter of the search form, in the Persian field only the Arabic ya
+    // and kaf as the Persian ones); on the Latin one a capital for its small letter.
+    KbdKey* keyFor(QChar c) const;
+    // A character typed on a desktop keyboard: while the keyboard is up and listening, the key
+    // it stands for acts, if that key is on, as a touch on it does. False when nothing acted.
+    bool type(QChar c);
+    bool isActive() const { return active; }
+
     KbdKey* key(const QString& name) const;
     QList<KbdKey*> keys;
     bool english;

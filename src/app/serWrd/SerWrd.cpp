@@ -197,6 +197,30 @@ void SerWrd::hardBck()
         bBck->doBtn();
 }
 
+bool SerWrd::typeKey(int key, const QString& text)
+{
+    TypFld* f = fieldOf(Typ::typMode);
+    if (!f || !fields().contains(f))
+        return false;
+    Kbd* k = f == typEn ? kbdEn : kbd;
+    if (!k->isActive() || !k->isVisible())
+        return false;
+    if (key == Qt::Key_Backspace) {
+        // One character a press; the key's own repeat deletes on while it is held.
+        k->remLtr();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (f->bTik->isActive())
+            f->bTik->doBtn();
+        return true;
+    }
+    bool typed = false;
+    for (QChar c : text)
+        typed = k->type(c) || typed;
+    return typed;
+}
+
 void SerWrd::fillExample()
 {
     struct Row {

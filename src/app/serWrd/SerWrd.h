@@ -17,6 +17,10 @@ class SerWrd : public Scr {
 public:
     SerWrd();
     void hardBck() override;
+    // A desktop keyboard types into the field being typed into as the field's own keyboard
+    // does: a letter or mark through the key it stands for, Backspace as the keyboard's
+    // backspace, Enter as the field's tick.
+    bool typeKey(int key, const QString& text) override;
     void update(bool withBody = true) override;
 
     TextField* ttl = nullptr;

@@ -1,6 +1,7 @@
 #include "app/serWrd/TypFld.h"
 #include "app/Btn.h"
 #include "app/Mov.h"
+#include "app/kit/FitLine.h"
 #include "app/kit/Pop.h"
 #include "app/serWrd/Typ.h"
 #include "ast/Aln.h"
@@ -45,6 +46,9 @@ TypFld::TypFld(const Def& def, QGraphicsItem* parent) : Prt(parent), d(def)
     tlfDef->setText(d.name + QLatin1Char(' ') + d.desc);
     tlfDef->setFormat(0, int(d.name.size()),
                       {QColor(0x0000FF), qreal(d.english ? 40 : 44), d.english ? Fnt::FRANKLIN : Fnt::TITR, true, {}});
+    // A description too long for the box is set smaller, the name kept, clear of the box's
+    // far side by as much as the indent keeps it from the near one.
+    tlfDef->setY(kit::FitLine::shrink(tlfDef, w - 10));
     Fnt::setFont(tlfTxt, lng, d.english ? Fnt::FRANKLIN : Fnt::TITR, d.english ? 44 : 40, d.english ? -16 : 0,
                  Col::Zersh_M, d.english ? Aln::L : Aln::R);
     tlfTxt->setIndents(10, 0);
