@@ -1,10 +1,5 @@
-#include "app/Mov.h"
 #include "app/kit/SerFrm.h"
 #include "app/kit/SerRow.h"
-#include "ast/Bck.h"
-#include "ast/Sel.h"
-#include "ast/Ser.h"
-#include "ast/Stn.h"
 #include "plat/TextField.h"
 #include "SerFrmProbe.h"
 #include "TestApp.h"
@@ -187,37 +182,6 @@ QString faultOf(int r, bool wholeWords)
     return {};
 }
 
-void open(const QString& screen, const QString& query)
-{
-    Bck::setHistory({"hme", "serWrd"});
-    if (screen == "serShw") {
-        Sel::serTxt = query;
-        Ser::reset();
-    } else if (screen == "serShwFa") {
-        Sel::serTxtFa = query;
-        Ser::resetFa();
-    } else if (screen == "serShwEn") {
-        Sel::serTxtEn = query;
-        Ser::resetEn();
-    } else if (screen == "serShwInt") {
-        // "chapter:verse:word", the word double-tapped in the reader.
-        const QStringList at = query.split(':');
-        Sel::chpNum = at.value(0).toUInt();
-        Sel::verNum = at.value(1).toUInt();
-        Ser::wrdNum = at.value(2).toUInt();
-        Ser::resetInt();
-    } else if (screen == "serShwRut") {
-        // "root" for all its forms, "root:form" for one.
-        Sel::serTxtRut = query.section(':', 0, 0);
-        Mov::fwd("rutShw");
-        TestApp::run(1200);
-        Ser::wrdTxtRut = query.section(':', 1, 1);
-        Ser::resetRut();
-    }
-    Mov::fwd(screen);
-    TestApp::run(1500);
-}
-
 } // namespace
 
 class TstSerRowColours : public QObject {
@@ -237,7 +201,7 @@ private slots:
             QTest::addRow("serShwEn %s", q) << "en" << "serShwEn" << QString::fromUtf8(q) << false;
         for (const char* q : {"2:255:1", "2:2:3", "1:1:2", "2:8:6"})
             QTest::addRow("serShwInt %s", q) << "fa" << "serShwInt" << QString::fromUtf8(q) << true;
-        for (const char* q : {"اله:الله", "رحم", "کتب"})
+        for (const char* q : {"اله:الله", "رحم:", "کتب:"})
             QTest::addRow("serShwRut %s", q) << "fa" << "serShwRut" << QString::fromUtf8(q) << true;
     }
     void firstPages()
@@ -247,7 +211,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(bool, wholeWords);
         TestApp app(lng);
-        open(screen, query);
+        openResults(screen, query);
         QCOMPARE(TestApp::curId(), screen);
         QVERIFY(shownRows() >= 1);
         for (int r = 1; r <= shownRows(); ++r) {
