@@ -129,6 +129,8 @@ void Clip::setFill(const QColor& c, qreal radius)
     update();
 }
 
+QColor Clip::fill() const { return (frames.isEmpty() ? plain : frames[cur]).fill; }
+
 void Clip::setBox(const QRectF& r)
 {
     prepareGeometryChange();

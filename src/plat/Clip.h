@@ -37,6 +37,8 @@ public:
     void setArt(const QString& art);
     QString art() const;
     void setFill(const QColor& c, qreal radius = 0);
+    // The fill of the current look; invalid when it has none.
+    QColor fill() const;
     void setBox(const QRectF& r); // the clip's own box when it has no drawing
     QRectF box() const;
 

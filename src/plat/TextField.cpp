@@ -51,6 +51,29 @@ bool shareAGlyph(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
     return false;
 }
 
+// Whether the text engine lost the break chances of a line: the line runs past its width though
+// it holds a space, or it ends inside a word that fits the width. Some faces shape across the
+// words (a contextual rule of Nazli that reaches from a shadda to a later mark) and leave the
+// engine one cluster where there are many words.
+bool lostBreaks(const QTextLine& line, const QString& text, qreal width, const QFont& font)
+{
+    const int from = line.textStart();
+    const int to = from + line.textLength();
+    int inner = to;
+    while (inner > from && text.at(inner - 1).isSpace())
+        --inner;
+    if (line.naturalTextWidth() > width + 0.5 && text.mid(from, inner - from).contains(QLatin1Char(' ')))
+        return true;
+    if (to >= text.size() || to <= from || text.at(to - 1).isSpace() || text.at(to).isSpace())
+        return false;
+    int a = to, b = to;
+    while (a > from && !text.at(a - 1).isSpace())
+        --a;
+    while (b < text.size() && !text.at(b).isSpace())
+        ++b;
+    return QFontMetricsF(font).horizontalAdvance(text.mid(a, b - a)) <= width;
+}
+
 } // namespace
 
 TextField::TextField(QGraphicsItem* parent)
@@ -527,12 +550,33 @@ void TextField::layoutParagraphs(qreal contentW) const
         }
         p.layout->setFormats(formats);
 
+        bool isolated = false;
+        const qreal widestBefore = naturalWidth;
         p.layout->beginLayout();
         while (true) {
             QTextLine line = p.layout->createLine();
             if (!line.isValid())
                 break;
             line.setLineWidth(lineW);
+            if (wrap && !isolated && lostBreaks(line, ptext, lineW, baseFont)) {
+                // Again, each space shaped on its own, so that no shaping reaches across words.
+                p.layout->endLayout();
+                lines.erase(lines.begin() + p.firstLine, lines.end());
+                naturalWidth = widestBefore;
+                isolated = true;
+                QList<QTextLayout::FormatRange> apart = formats;
+                for (int k = 0; k < ptext.size(); ++k)
+                    if (ptext.at(k).isSpace()) {
+                        QTextLayout::FormatRange fr;
+                        fr.start = k;
+                        fr.length = 1;
+                        fr.format.setProperty(QTextFormat::UserProperty, true);
+                        apart << fr;
+                    }
+                p.layout->setFormats(apart);
+                p.layout->beginLayout();
+                continue;
+            }
             line.setPosition(QPointF(lineX, 0));
             const qreal natural = line.naturalTextWidth();
             naturalWidth = std::max(naturalWidth, natural + indStart + indEnd);

@@ -86,6 +86,8 @@ public:
     void setWidth(qreal w);
     // The box's width: the set width, or the text's width when auto-sized without wrap.
     qreal width() const;
+    // The width as set: the room an auto-sized field was given, whatever its text's width.
+    qreal givenWidth() const { return setW; }
     void setHeight(qreal h);
     // The box's height: the set height, or the text's height when auto-sized.
     qreal height() const;

@@ -350,6 +350,13 @@ private slots:
             QVERIFY(v->faceFa->isVisible() && !v->faceEn->isVisible());
             QCOMPARE(v->txtTtl1->text(), QString("\u0642\u0631\u0622\u0646 \u0648\u0644\u0648\u0646"));
             QCOMPARE(v->txtDet1->text(), QString("\u0646\u0631\u0645 \u0627\u0641\u0632\u0627\u0631 \u062C\u0627\u0645\u0639 \u0642\u0631\u0622\u0646\u06CC \u0648\u0631\u0698\u0646 7.3"));
+            // The sources and their licences are owed in this face too: each source the English
+            // credits name, under its own name.
+            QVERIFY(v->txtCrd->isVisible());
+            for (const char* source : {"Tanzil.info", "CC BY-ND 3.0", "Tanzil.net", "Quranic Arabic Corpus", "GNU GPL", "everyayah.com"})
+                QVERIFY2(v->txtCrd->text().contains(QLatin1String(source)), source);
+            // The link buttons name where they lead in Persian.
+            QCOMPARE(v->bYt->txtLbl->text(), QString("\u06CC\u0648\u062A\u06CC\u0648\u0628"));
         }
     }
 

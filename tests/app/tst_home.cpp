@@ -269,6 +269,8 @@ private slots:
         TestApp::run(1000);
         QVERIFY(home()->entered());
         QVERIFY(home()->nwsCvr->isVisible());
+        // The banner's title in the interface language, not the first look it was built with.
+        QCOMPARE(home()->bNws->nwsTtl->currentLabel(), QString("fa"));
         QCOMPARE(srv->count("/news/NwsZB73.txt"), 1);
         touch(home()->bNws);
         TestApp::run(260);

@@ -1,9 +1,11 @@
+#include "app/kit/FitText.h"
 #include "app/kit/HoldRepeat.h"
 #include "app/kit/Stepper.h"
 #include "app/kit/StepperBtn.h"
 #include "app/kit/Toggle.h"
 #include "ast/Lng.h"
 #include "plat/Clock.h"
+#include "plat/Fonts.h"
 #include "plat/TextField.h"
 #include <QtTest>
 #include <memory>
@@ -262,6 +264,109 @@ private slots:
         QCOMPARE(t.tlfTextR->mapToParent(t.tlfTextR->box().center()).x(), -106.0);
         QCOMPARE(t.tlfTextL->mapToParent(t.tlfTextL->box().center()).x(), 106.0);
         QCOMPARE(t.lbl->direction(), lng == Lng::FA ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // A label too large for its room takes the largest whole size that fits, its glyphs' middle
+    // where the full size has it; one that fits keeps its size and place. A label of two sizes
+    // shrinks both together.
+    void fitTextTakesTheLargestSizeThatFits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("w");
+        QTest::addColumn<qreal>("h");
+        QTest::newRow("fits") << "Ok" << 200.0 << 60.0;
+        QTest::newRow("too wide") << "Bookmark and more" << 150.0 << 0.0;
+        QTest::newRow("too tall") << "Hg" << 0.0 << 20.0;
+        QTest::newRow("both") << "Bookmark Hg" << 120.0 << 25.0;
+    }
+    void fitTextTakesTheLargestSizeThatFits()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, w);
+        QFETCH(qreal, h);
+        QVERIFY(Fonts::load());
+        TextField f;
+        f.setWordWrap(false);
+        f.setFamily(Fonts::FRANKLIN);
+        f.setFontSize(40);
+        f.setText(text);
+        f.setY(7);
+        const qreal middle = 7 + kit::FitText::inkMiddle(&f);
+        const auto fits = [&] {
+            return (w <= 0 || f.textWidth() <= w) && (h <= 0 || kit::FitText::inkHeight(&f) <= h);
+        };
+        const bool fitted = fits();
+        const unsigned s = kit::FitText::fit(&f, 7, w, h);
+        QCOMPARE(qreal(s), f.fontSize());
+        QVERIFY(fits());
+        QVERIFY(qAbs(f.y() + kit::FitText::inkMiddle(&f) - middle) <= 0.5);
+        if (fitted) {
+            QCOMPARE(s, 40u);
+            QCOMPARE(f.y(), 7.0);
+        } else {
+            f.setFontSize(s + 1);
+            QVERIFY(!fits());
+        }
+
+        // Two sizes in one label: the name and its description.
+        f.setText("Name " + text);
+        kit::FitText::fit(&f, 0, w, h, 40, [&f](unsigned size) {
+            f.setFontSize(size * 0.75);
+            f.clearFormats();
+            f.setFormat(0, 4, {{}, qreal(size), {}, {}, {}});
+        });
+        QVERIFY(fits());
+        QCOMPARE(f.formatAt(0).size.value_or(0), f.fontSize() / 0.75);
+    }
+
+    // Placed, the two options share a size and a line, each inside its slider place and a
+    // word's gap from the other, on the toggle's middle; the caption ends above the toggle.
+    // The package panel's switch, whose places are closer, gives its options less room.
+    void togglePlacesItsTexts_data()
+    {
+        QTest::addColumn<qreal>("first");
+        QTest::addColumn<qreal>("second");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("settings") << -106.0 << 106.0 << "How to play audio files?";
+        QTest::newRow("download panel") << -75.0 << 100.0 << QString();
+    }
+    void togglePlacesItsTexts()
+    {
+        QFETCH(qreal, first);
+        QFETCH(qreal, second);
+        QFETCH(QString, caption);
+        QVERIFY(Fonts::load());
+        Toggle t(Toggle::Touch::Tap, first, second);
+        t.layout(Lng::EN);
+        t.lbl->setText(caption);
+        t.tlfTextR->setText("Continuous");
+        t.tlfTextL->setText("Single Verse");
+        for (TextField* f : {t.lbl, t.tlfTextR, t.tlfTextL}) {
+            f->setFamily(Fonts::FRANKLIN);
+            f->setFontSize(38);
+        }
+        t.place();
+        const auto ink = [](const TextField* f) {
+            QRectF r;
+            for (const QRectF& b : f->glyphBoxes(0))
+                r |= b;
+            return f->mapRectToParent(r);
+        };
+        const QRectF r = ink(t.tlfTextR), l = ink(t.tlfTextL);
+        QCOMPARE(t.tlfTextR->fontSize(), t.tlfTextL->fontSize());
+        QVERIFY(t.tlfTextR->fontSize() < 38);
+        QCOMPARE(t.tlfTextR->y(), t.tlfTextL->y());
+        QVERIFY(r.width() <= t.room() + 2 && l.width() <= t.room() + 2);
+        QVERIFY(qAbs(r.center().x() - first) < 3 && qAbs(l.center().x() - second) < 3);
+        QVERIFY(l.left() - r.right() >= 10);
+        QVERIFY(qAbs((r | l).center().y()) < 0.5);
+        // Inside the slider wherever it stands, 204 by 58 round its place.
+        QVERIFY(r.left() >= first - 102 + 10 && r.right() <= first + 102 - 10);
+        QVERIFY((r | l).top() >= -29 + 8 && (r | l).bottom() <= 29 - 8);
+        // Clear of the slider at the other place.
+        QVERIFY(r.right() <= second - 102 - 2 && l.left() >= first + 102 + 2);
+        if (!caption.isEmpty())
+            QVERIFY(ink(t.lbl).bottom() <= -37 - 7);
     }
 };
 

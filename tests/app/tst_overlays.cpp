@@ -7,6 +7,7 @@
 #include "app/Scr.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "plat/Clip.h"
 #include "plat/TextField.h"
 #include "app/_loading/Loading.h"
 #include "app/_maskInv/MaskInv.h"
@@ -148,6 +149,47 @@ private slots:
         TestApp::run(2000);
         QVERIFY(!Hlp::isSeen(ScreenHlp::SHW_DblTap_Tr));
         QVERIFY(app.env.storageFile("ZB6_0/scrHlp.txt").isEmpty());
+    }
+
+    // The help tip of the chapter list says where the help button is "on every page": the side
+    // it names must be the side of every screen's help button, in each language.
+    void helpTipNamesTheHelpButtonsSide_data()
+    {
+        QTest::addColumn<QString>("lng");
+        QTest::newRow("fa") << QString("fa");
+        QTest::newRow("en") << QString("en");
+    }
+    void helpTipNamesTheHelpButtonsSide()
+    {
+        QFETCH(QString, lng);
+        TestApp app(lng);
+        for (const QString& label : ScreenHlp::labels())
+            Hlp::add(label);
+        bool left = false, right = false;
+        for (const char* id : {"sel1", "jozNum", "pgeNum", "verNum", "serWrd", "wrdLst", "favLst", "pkgLst", "stn", "nws",
+                               "nte", "abt", "shw"}) {
+            Mov::fwd(QString::fromLatin1(id));
+            TestApp::run(1000);
+            QCOMPARE(TestApp::curId(), QString::fromLatin1(id));
+            int found = 0;
+            QList<QGraphicsItem*> todo{TestApp::cur()};
+            while (!todo.isEmpty()) {
+                QGraphicsItem* it = todo.takeFirst();
+                todo += it->childItems();
+                auto* c = dynamic_cast<Clip*>(it);
+                if (!c || !c->isVisible() || (c->art() != "tipHlp" && c->art() != "shw_bHlp"))
+                    continue;
+                ++found;
+                (c->sceneBoundingRect().center().x() < 300 ? left : right) = true;
+            }
+            QVERIFY2(found == 1, id);
+        }
+        ScreenHlp tip;
+        const QString text = tip.text(ScreenHlp::SEL_HLP, lng);
+        const bool saysRight = text.contains(lng == "fa" ? QString("راست") : QString("right"));
+        const bool saysLeft = text.contains(lng == "fa" ? QString("چپ") : QString("left"));
+        QVERIFY(!saysRight || !left);
+        QVERIFY(!saysLeft || !right);
     }
 
     void tipTextsAndHighlights()

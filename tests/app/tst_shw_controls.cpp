@@ -17,6 +17,9 @@
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/ftr/Ftr.h"
 #include "app/shw/hdr/Hdr.h"
+#include "ast/Aln.h"
+#include "ast/Col.h"
+#include "ast/Fnt.h"
 #include "plat/TextField.h"
 #include <QtTest>
 
@@ -218,9 +221,14 @@ private slots:
                 ink |= b;
             return t->mapRectFromItem(f, ink);
         };
-        // The pill's inner frame is 250 wide with round ends; the label keeps off them.
+        // The pill's inner frame is 250 wide and 56 high with round ends; the label keeps off
+        // them and clear of the pill's edges.
         const qreal room = 120;
-        QList<qreal> fullMiddles, smallMiddles;
+        // The same label at the full size, where the title starts it.
+        TextField fullSize;
+        fullSize.setWordWrap(false);
+        fullSize.setWidth(f->width());
+        int smaller = 0;
         for (unsigned c = 1; c <= 114; ++c) {
             Sel::chpNum = c;
             Sel::verNum = Qrn::ttlVer(c);
@@ -230,14 +238,23 @@ private slots:
             QCOMPARE(f->lineCount(), 1);
             const QRectF ink = inkOf();
             QVERIFY2(ink.left() >= -room && ink.right() <= room, qPrintable(QString("%1: %2,%3 %4x%5").arg(where).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+            QVERIFY2(ink.height() <= shw::Ttl::ROOM_H + 0.5, qPrintable(where));
             QVERIFY2(f->fontSize() <= full && f->fontSize() >= full * 0.6, qPrintable(where));
-            (f->fontSize() < full ? smallMiddles : fullMiddles) << ink.center().y();
+            if (f->fontSize() < full) {
+                // Smaller, the label stands where it stands at the full size.
+                ++smaller;
+                fullSize.setText(where);
+                Fnt::setFont(&fullSize, lng == "fa" ? Fnt::TITR : Fnt::FRANKLIN, unsigned(full), lng == "fa" ? 18 : -3,
+                             Col::Zersh_M, Aln::C);
+                QRectF fullInk;
+                for (const QRectF& b : fullSize.glyphBoxes(0))
+                    fullInk |= b;
+                const qreal fullMiddle = fullInk.center().y() - 34; // the label's top for the full size
+                QVERIFY2(qAbs(ink.center().y() - fullMiddle) <= 1,
+                         qPrintable(QString("%1: %2 against %3").arg(where).arg(ink.center().y()).arg(fullMiddle)));
+            }
         }
-        // Smaller labels stand where the full-size ones do.
-        QVERIFY(!smallMiddles.isEmpty() && !fullMiddles.isEmpty());
-        const auto [lo, hi] = std::minmax_element(fullMiddles.begin(), fullMiddles.end());
-        for (qreal m : smallMiddles)
-            QVERIFY2(m >= *lo - 1 && m <= *hi + 1, qPrintable(QString("%1 outside %2..%3").arg(m).arg(*lo).arg(*hi)));
+        QVERIFY(smaller > 0);
     }
 
     void favouriteMark()

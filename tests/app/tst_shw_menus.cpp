@@ -461,7 +461,7 @@ private slots:
         QTest::newRow("en") << "en"
                             << QStringList{"Saved", "Share", "Bookmark", "Search", "Settings", "Dark Mode",
                                            "Please tap on one item...", "Ok", "Cancel"}
-                            << QList<qreal>{-110, -47} << QList<qreal>{30, 34, 36};
+                            << QList<qreal>{-110, -47} << QList<qreal>{30, 34, 34}; // "Bookmark" is too long at 36
     }
     void pageMenuLooksFollowTheLanguage()
     {
@@ -492,6 +492,11 @@ private slots:
         QCOMPARE(seen, labels);
         QVERIFY(bokLabel);
         QCOMPARE((QList<qreal>{m->ttl->fontSize(), m->bOk->ttl->fontSize(), bokLabel->fontSize()}), sizes);
+        // Every label takes the largest size up to its own that fits its cell's label room.
+        for (pgemnu::Itm* i : m->selector->items())
+            for (QGraphicsItem* k : i->lblMc->childItems())
+                if (auto* f = dynamic_cast<TextField*>(k))
+                    QVERIFY2(f->textWidth() <= 168 + 0.01, qPrintable(f->text()));
 
         // The word menu opens in the Persian interface only.
         Ser::wrdNum = 1;

@@ -177,7 +177,8 @@ private slots:
         row("en: list to compare") << "en" << "en" << 1u << "Compare" << 0 << 0x000040u << 33.0 << tnr;
         row("en: reference inside the list") << "en" << "en" << 1u << "11:61" << 0 << link << 30.0 << tnr;
         row("en: range") << "en" << "en" << 1u << "69:1" << 0 << link << 30.0 << tnr;
-        row("en: introduction link") << "en" << "en" << 1u << "Preface" << 0 << link << 33.0 << tnr;
+        // The link opens the notes but is drawn in the translation's face, not the notes' serif.
+        row("en: introduction link") << "en" << "en" << 1u << "Preface" << 0 << link << 33.0 << fr;
         row("en: mode fa is English") << "en" << "fa" << 1u << "[God" << 0 << ins << 33.0 << fr;
         row("en: mode arfa is English") << "en" << "arfa" << 1u << "name" << 0 << 0x333333u << 37.0 << fr;
         row("en: ar") << "en" << "ar" << 1u << "\n" << 1 << base << 62.0 << naskh;

@@ -86,6 +86,36 @@ private slots:
         QVERIFY(f.textWidth() > 5 * x.textWidth());
     }
 
+    // Persian words with a shadda and other marks, in B Zar (Nazli, whose shaping can reach from
+    // a shadda to a later mark across the words between): every line fits its width and breaks
+    // between words, also where a plain and a justified line follow such a word.
+    void marksLeaveTheBreaksBetweenWords_data()
+    {
+        QTest::addColumn<bool>("justified");
+        QTest::newRow("start") << false;
+        QTest::newRow("justified") << true;
+    }
+    void marksLeaveTheBreaksBetweenWords()
+    {
+        QFETCH(bool, justified);
+        TextField f;
+        f.setFamily(Fonts::ZAR);
+        f.setFontSize(44);
+        f.setDirection(Qt::RightToLeft);
+        f.setAlign(justified ? TextField::Align::Justify : TextField::Align::Right);
+        f.setWidth(500);
+        const QString text = QString::fromUtf8("صدقه‌ای که با منّت و آزار باطل شود به انفاق ریاکار مانند می‌شود که "
+                                               "مَثَلش سنگ خارایی است با خاکی بر آن");
+        f.setText(text);
+        QVERIFY(f.lineCount() >= 3);
+        QVERIFY(f.textWidth() <= 500);
+        for (int l = 0; l < f.lineCount(); ++l)
+            QVERIFY2(f.lineRect(l).width() <= 500 + 0.5, qPrintable(QString::number(l)));
+        for (int i = 1; i < text.size(); ++i)
+            if (f.lineIndexOfChar(i) != f.lineIndexOfChar(i - 1))
+                QVERIFY2(text.at(i - 1).isSpace(), qPrintable(QString::number(i)));
+    }
+
     void newlinesStartParagraphsAndEmptyOnesTakeALine()
     {
         TextField f;

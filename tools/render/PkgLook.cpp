@@ -55,6 +55,15 @@ void prepare()
 
 bool apply(const QString& look, const std::function<void(int)>& run)
 {
+    if (look == QLatin1String("choose")) {
+        // The download panel as it opens on a chapter, before the download.
+        auto* s = pkgLst::PkgLst::current();
+        if (!s)
+            return false;
+        s->pkg->show();
+        run(1500);
+        return true;
+    }
     if (look == QLatin1String("panel")) {
         auto* s = pkgLst::PkgLst::current();
         if (!s)

@@ -1,9 +1,11 @@
 // render: draws screens of the app, as a fresh start that has moved to them shows them, into
-// PNG files of the 600 x 1000 design space, headless and on the manual clock.
+// PNG files of the 600 x 1000 design space, headless and on the manual clock; with --check it
+// checks that every text on them fits its place and is in the interface language.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--mode M] [--tips] [--reader sndSel|car] [--audio MP3]
-//          [--about vlt|tmr] [--news FILE] [--store [list|panel|player]] [--query TEXT] [--select N]
-//          [--page N] [--drag DX] [ID...]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--mode M] [--tips] [--reader LOOK] [--audio MP3]
+//          [--about vlt|tmr] [--news FILE] [--store [list|choose|panel|player]] [--query TEXT] [--select N]
+//          [--page N] [--drag DX] [--type DIGITS] [--favs] [--ask] [--end] [--check] [ID...]
+//   render --check [the same options, --out left out to draw nothing] [ID...]
 //   render --out DIR [--lang fa|en] --help KEY
 //   render --out DIR --help-page LABEL
 //
@@ -12,25 +14,35 @@
 // (2:255 unless given); --mode sets the reader's display mode (ar, arfa, fa or en; arfa unless
 // given) and names its picture DIR/shw_<mode>_<lang>.png; --tips lets the first-use tips show,
 // which are otherwise taken as seen.
-// --reader draws the reader ("shw") with its audio-source selector open, as the idle cover's
-// first tap opens it, or in car mode; the file is then DIR/shw_<sndSel|car>_<lang>.png.
+// --reader draws the reader ("shw") with its audio-source selector open (sndSel), as the idle
+// cover's first tap opens it, in car mode (car), or with its info, page or word menu (infMnu,
+// pgeMnu, wrdMnu) or its share dialog (txtCpy) open; the file is then DIR/shw_<look>_<lang>.png.
 // --audio stores the MP3 file as the audio of the reader's verse and draws the reader once it
 // plays it (the in-app player, the board up).
 // --about draws the About screen ("abt") with its product panel (vlt) or its live-class panel
 // (tmr) open, into DIR/abt_<vlt|tmr>_<lang>.png; --news gives the news screen ("nws") the text
-// of FILE as the news item, in both languages.
-// --store puts sample offline packages in the audio store; "panel" draws the saved-package
-// list with its download panel mid-download, "player" the package screen with its player
-// open (DIR/<id>_<look>_<lang>.png).
+// of FILE as the news item, in both languages, and home ("hme") shows it unread (badge and
+// banner).
+// --store puts sample offline packages in the audio store; "choose" draws the saved-package
+// list with its download panel open on a chapter, "panel" with it mid-download, "player" the
+// package screen with its player open (DIR/<id>_<look>_<lang>.png).
+// --type presses the digits on a number pad (verNum, jozNum, pgeNum), into
+// DIR/<id>_<digits>_<lang>.png; --favs gives the favourites list sample entries; --ask opens
+// the delete question of the favourites list or, with --store, of the package screens (the
+// second row chosen), into DIR/<id>_ask_<lang>.png; --end scrolls the screen's scrolling
+// lists to their end (DIR/<id>_end_<lang>.png).
 // --page N turns a search result screen to page N by its Next button; --drag DX then drags the
 // label of the row --select N (1 unless given) sideways by DX design units with the mouse, as a
 // finger would, and draws it where the drag leaves it (DIR/<id>_drag_<lang>.png).
+// --check runs the layout check (LayoutCheck) on each screen once it is drawn and prints each
+// fault as "<picture name>: <field>: <what> by <units>"; a run with a fault exits with 1.
 // --help KEY draws the help screen ("hlp") opened on that help page key, into
 // DIR/hlp_<KEY>_<lang>.png. --help-page LABEL draws the whole help page of that label
 // ("stn_en"), all its height, at the design scale, into DIR/help-<LABEL>.png; its source's
 // errors are printed, and make the run fail after the picture is written.
 // The app runs on a temporary storage folder; the data set is the build's (or QURANVELUN_DATA).
 // Each screen is drawn by a run of its own, so no picture depends on the one before it.
+#include "LayoutCheck.h"
 #include "PkgLook.h"
 #include "app/App.h"
 #include "app/Btn.h"
@@ -50,6 +62,20 @@
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/player/Player.h"
 #include "app/shw/bdy/sndSel/SndSel.h"
+#include "app/shw/infMnu/InfMnu.h"
+#include "app/shw/pgeMnu/PgeMnu.h"
+#include "app/shw/txtCpy/TxtCpy.h"
+#include "app/shw/wrdMnu/WrdMnu.h"
+#include "app/verNum/Pad.h"
+#include "app/favLst/FavLst.h"
+#include "app/favLst/ftr/Ftr.h"
+#include "app/pkgLst/PkgLst.h"
+#include "app/pkgLst/Ftr.h"
+#include "app/pkgShw/PkgShw.h"
+#include "app/pkgShw/Ftr.h"
+#include "app/kit/PagedList.h"
+#include "app/kit/PopBtn.h"
+#include "ast/Fav.h"
 #include "ast/Col.h"
 #include "ast/Hlp.h"
 #include "ast/Nws.h"
@@ -65,6 +91,7 @@
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
 #include "plat/Fonts.h"
+#include "plat/IOSScrollArea.h"
 #include "plat/Stage.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,7 +111,7 @@
 namespace {
 struct Job {
     QString out, lng, id;
-    QString reader; // "sndSel", "car" or empty
+    QString reader; // "sndSel", "car", "infMnu", "pgeMnu", "wrdMnu", "txtCpy" or empty
     QString mode;   // the reader's display mode, or empty for the default
     QString about;  // "vlt", "tmr" or empty
     QString news;   // the news item's text, or empty
@@ -95,6 +122,11 @@ struct Job {
     QString query;    // the query the search screens show
     QString helpKey;  // the help page key of the help screen
     unsigned row = 0; // a result row selected
+    bool check = false; // the layout check of what is drawn
+    QString type;       // digits typed on a number pad
+    bool favs = false;  // sample favourites
+    bool ask = false;   // the delete question open
+    bool end = false;   // the scrolling lists at their end
     unsigned page = 0; // the result page shown, 1 unless given
     bool drag = false;
     qreal dragBy = 0; // design units, negative to the left
@@ -199,6 +231,8 @@ int renderOne(const Job& job)
             Nws::rawNwsAry = {{}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1-1-2027"), job.news, job.news};
         if (!job.store.isEmpty())
             PkgLook::prepare();
+        if (job.favs)
+            Fav::setFavLst({QStringLiteral("2:255"), QStringLiteral("1:1"), QStringLiteral("36:58"), QStringLiteral("114:6")});
         // The root screen shows the root of the first key word, the key-word screen that word.
         Sel::serTxtRut = QStringLiteral("اله");
         if (!job.helpKey.isEmpty())
@@ -229,6 +263,12 @@ int renderOne(const Job& job)
         if (!cur || cur->name != job.id)
             Mov::fwd(job.id);
         run(3000);
+        if (!job.news.isEmpty() && job.id == Pge::P_Hme && App::thsPge()) {
+            // Home with the item unread: its badge and banner, as a fetch that found it shows them.
+            Nws::shouldShow = true;
+            App::thsPge()->updateNews();
+            run(3500);
+        }
         if (auto* frm = dynamic_cast<kit::SerFrm*>(App::thsPge())) {
             for (unsigned p = 1; p < job.page && frm->list->hasNext(); ++p) {
                 frm->list->bNxt->doBtn();
@@ -291,6 +331,78 @@ int renderOne(const Job& job)
             p->btnBck->show();
             run(1000);
         }
+        if (auto* shw = dynamic_cast<shw::Shw*>(App::thsPge())) {
+            // The menus and the share dialog, as their buttons and double taps open them.
+            kit::Overlay* over = job.reader == QLatin1String("infMnu")   ? static_cast<kit::Overlay*>(shw->infMnu)
+                                 : job.reader == QLatin1String("pgeMnu") ? static_cast<kit::Overlay*>(shw->pgeMnu)
+                                 : job.reader == QLatin1String("wrdMnu") ? static_cast<kit::Overlay*>(shw->wrdMnu)
+                                 : job.reader == QLatin1String("txtCpy") ? static_cast<kit::Overlay*>(shw->txtCpy)
+                                                                         : nullptr;
+            if (over) {
+                Ser::wrdNum = 1;
+                over->show();
+                run(1500);
+            }
+        }
+        if (!job.type.isEmpty()) {
+            // The digits pressed one after another on the pad's keys.
+            verNum::Dgts* keys = nullptr;
+            QList<QGraphicsItem*> todo{App::thsPge()};
+            while (!todo.isEmpty() && !keys) {
+                QGraphicsItem* it = todo.takeFirst();
+                if (!it)
+                    continue;
+                keys = dynamic_cast<verNum::Dgts*>(it);
+                todo += it->childItems();
+            }
+            if (!keys) {
+                std::fprintf(stderr, "render: %s has no number keys\n", qPrintable(job.id));
+                rc = 1;
+            }
+            for (QChar d : job.type)
+                if (keys && d.isDigit()) {
+                    emit keys->b[d.digitValue()]->down(QPointF());
+                    run(600);
+                }
+            run(1500);
+        }
+        if (job.ask) {
+            // The delete question, as the footer's delete key asks it (on the package screens
+            // for the second row).
+            Btn* del = nullptr;
+            if (auto* fav = favLst::FavLst::current()) {
+                del = fav->ftr->bDel;
+            } else if (auto* lst = pkgLst::PkgLst::current()) {
+                lst->tapRow(2);
+                del = lst->ftr->bDel;
+            } else if (auto* shw = pkgShw::PkgShw::current()) {
+                shw->itm->select(2);
+                del = shw->ftr->bDel;
+            }
+            run(600);
+            if (!del) {
+                std::fprintf(stderr, "render: %s asks nothing\n", qPrintable(job.id));
+                rc = 1;
+            } else {
+                del->doBtn();
+                run(2000);
+            }
+        }
+        if (job.end && App::thsPge()) {
+            // Every scrolling list of the screen at its end, as a finger leaves it there.
+            QList<QGraphicsItem*> todo{App::thsPge()};
+            while (!todo.isEmpty()) {
+                QGraphicsItem* it = todo.takeFirst();
+                todo += it->childItems();
+                if (auto* area = dynamic_cast<IOSScrollArea*>(it); area && area->item()) {
+                    if (area->scrollType() & IOSScrollArea::VERTICAL)
+                        area->item()->setY(std::min(area->startPos(Qt::Vertical), area->endPos(Qt::Vertical)));
+                    if (area->scrollType() & IOSScrollArea::HORIZONTAL)
+                        area->item()->setX(std::min(area->startPos(Qt::Horizontal), area->endPos(Qt::Horizontal)));
+                }
+            }
+            run(100);
+        }
         if (auto* about = dynamic_cast<abt::Abt*>(App::thsPge()); about && !job.about.isEmpty()) {
             about->openPanel(job.about == QLatin1String("vlt") ? abt::Abt::Product : abt::Abt::Live);
             run(1500);
@@ -302,21 +414,37 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey,
+        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey, job.type,
                                     job.drag ? QStringLiteral("drag") : QString()})
             if (!look.isEmpty())
                 name += '_' + look;
-        const QString path = QDir(job.out).filePath(name + '_' + job.lng + QStringLiteral(".png"));
+        if (job.ask)
+            name += QStringLiteral("_ask");
+        if (job.end)
+            name += QStringLiteral("_end");
+        name += '_' + job.lng;
+        const QString path = QDir(job.out).filePath(name + QStringLiteral(".png"));
         if (!rc && (!cur || cur->name != job.id)) {
             std::fprintf(stderr, "render: moving to %s shows %s\n", qPrintable(job.id),
                          cur ? qPrintable(cur->name) : "no screen");
             rc = 1;
-        } else if (!rc && !picture(main).save(path)) {
-            std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
-            rc = 1;
-        } else if (!rc) {
-            std::printf("%s\n", qPrintable(path));
         }
+        if (!rc && !job.out.isEmpty()) {
+            if (!picture(main).save(path)) {
+                std::fprintf(stderr, "render: cannot write %s\n", qPrintable(path));
+                rc = 1;
+            } else {
+                std::printf("%s\n", qPrintable(path));
+            }
+        }
+        if (!rc && job.check) {
+            const QList<LayoutCheck::Fault> faults = LayoutCheck::run(main.scene(), job.lng);
+            for (const LayoutCheck::Fault& f : faults)
+                std::printf("%s: %s\n", qPrintable(name), qPrintable(f.text()));
+            if (!faults.isEmpty())
+                rc = 1;
+        }
+        std::fflush(stdout);
     }
     Snd::destroy();
     run(0);
@@ -382,7 +510,8 @@ int main(int argc, char** argv)
                                   QStringLiteral("mode"));
     const QCommandLineOption tips(QStringLiteral("tips"), QStringLiteral("Let the first-use tips show."));
     const QCommandLineOption reader(QStringLiteral("reader"),
-                                    QStringLiteral("The reader with its selector open (sndSel) or in car mode (car)."),
+                                    QStringLiteral("The reader with its selector open (sndSel), in car mode (car), or with its info, "
+                                                   "page or word menu (infMnu, pgeMnu, wrdMnu) or its share dialog (txtCpy) open."),
                                     QStringLiteral("look"));
     const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("MP3 file the reader plays as its verse's audio."),
                                    QStringLiteral("mp3"));
@@ -391,7 +520,7 @@ int main(int argc, char** argv)
     const QCommandLineOption news(QStringLiteral("news"), QStringLiteral("A file whose text the news screen shows."),
                                   QStringLiteral("file"));
     const QCommandLineOption store(QStringLiteral("store"),
-                                   QStringLiteral("Sample offline packages: list, panel or player."), QStringLiteral("look"));
+                                   QStringLiteral("Sample offline packages: list, choose, panel or player."), QStringLiteral("look"));
     const QCommandLineOption query(QStringLiteral("query"), QStringLiteral("Query of the search screens; the word number on the smart results, the form on the root-form results."), QStringLiteral("text"));
     const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Result row to select, 1 to 10; on the search entry, the field to type into."), QStringLiteral("n"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Result page of the search result screens (1)."),
@@ -401,11 +530,18 @@ int main(int argc, char** argv)
                                   QStringLiteral("dx"));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("The help screen on that help page key."),
                                   QStringLiteral("key"));
+    const QCommandLineOption type(QStringLiteral("type"), QStringLiteral("Digits typed on the number pad."), QStringLiteral("digits"));
+    const QCommandLineOption favs(QStringLiteral("favs"), QStringLiteral("Sample favourites."));
+    const QCommandLineOption ask(QStringLiteral("ask"),
+                                 QStringLiteral("The delete question open (favLst; pkgLst and pkgShw with --store)."));
+    const QCommandLineOption end(QStringLiteral("end"), QStringLiteral("The screen's scrolling lists scrolled to their end."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Checks that every text fits its place and is in the interface language; prints each fault."));
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
     cl.addOptions({out, lang, chapter, verse, mode, tips, reader, audio, about, news, store, query, select, page, drag,
-                   help, helpPage});
+                   help, helpPage, check, type, favs, ask, end});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -415,7 +551,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render: %s\n", qPrintable(why));
         return 2;
     };
-    if (!cl.isSet(out))
+    if (!cl.isSet(out) && !cl.isSet(check))
         return fail(QStringLiteral("--out DIR is needed"));
     QStringList langs{QStringLiteral("fa"), QStringLiteral("en")};
     if (cl.isSet(lang)) {
@@ -424,12 +560,15 @@ int main(int argc, char** argv)
         langs = {cl.value(lang)};
     }
     if (cl.isSet(helpPage)) {
+        if (!cl.isSet(out))
+            return fail(QStringLiteral("--out DIR is needed"));
         if (!QDir().mkpath(cl.value(out)))
             return fail(QStringLiteral("cannot make ") + cl.value(out));
         return renderPage(cl.value(out), cl.value(helpPage));
     }
     Job job;
     job.out = cl.value(out);
+    job.check = cl.isSet(check);
     job.tips = cl.isSet(tips);
     if (cl.isSet(mode)) {
         job.mode = cl.value(mode);
@@ -438,8 +577,10 @@ int main(int argc, char** argv)
     }
     if (cl.isSet(reader)) {
         job.reader = cl.value(reader);
-        if (job.reader != QLatin1String("sndSel") && job.reader != QLatin1String("car"))
-            return fail(QStringLiteral("--reader is sndSel or car"));
+        if (!QStringList{QStringLiteral("sndSel"), QStringLiteral("car"), QStringLiteral("infMnu"), QStringLiteral("pgeMnu"),
+                         QStringLiteral("wrdMnu"), QStringLiteral("txtCpy")}
+                 .contains(job.reader))
+            return fail(QStringLiteral("--reader is sndSel, car, infMnu, pgeMnu, wrdMnu or txtCpy"));
     }
     job.audio = cl.isSet(audio) ? QFileInfo(cl.value(audio)).absoluteFilePath() : QString();
     if (cl.isSet(about)) {
@@ -455,8 +596,8 @@ int main(int argc, char** argv)
     }
     if (cl.isSet(store)) {
         job.store = cl.value(store);
-        if (job.store != QLatin1String("list") && job.store != QLatin1String("panel") && job.store != QLatin1String("player"))
-            return fail(QStringLiteral("--store is list, panel or player"));
+        if (!QStringList{QStringLiteral("list"), QStringLiteral("choose"), QStringLiteral("panel"), QStringLiteral("player")}.contains(job.store))
+            return fail(QStringLiteral("--store is list, choose, panel or player"));
     }
     bool ok = true;
     if (cl.isSet(chapter)) {
@@ -472,6 +613,13 @@ int main(int argc, char** argv)
         job.ver = 1;
     }
     job.query = cl.value(query);
+    job.type = cl.value(type);
+    job.favs = cl.isSet(favs);
+    job.ask = cl.isSet(ask);
+    job.end = cl.isSet(end);
+    for (QChar d : job.type)
+        if (!d.isDigit())
+            return fail(QStringLiteral("--type takes digits"));
     job.row = cl.value(select).toUInt();
     if (cl.isSet(page)) {
         job.page = cl.value(page).toUInt(&ok);
@@ -509,7 +657,7 @@ int main(int argc, char** argv)
     }
     if (ids.isEmpty())
         ids = Pge::all();
-    if (!QDir().mkpath(job.out))
+    if (!job.out.isEmpty() && !QDir().mkpath(job.out))
         return fail(QStringLiteral("cannot make ") + job.out);
 
     if (ids.size() == 1 && langs.size() == 1) {
@@ -521,9 +669,13 @@ int main(int argc, char** argv)
     int failed = 0;
     for (const QString& l : langs) {
         for (const QString& id : ids) {
-            QStringList args{QStringLiteral("--out"), job.out, QStringLiteral("--lang"), l,
+            QStringList args{QStringLiteral("--lang"), l,
                              QStringLiteral("--chapter"), QString::number(job.chp),
                              QStringLiteral("--verse"), QString::number(job.ver)};
+            if (!job.out.isEmpty())
+                args << QStringLiteral("--out") << job.out;
+            if (job.check)
+                args << QStringLiteral("--check");
             if (job.tips)
                 args << QStringLiteral("--tips");
             if (!job.mode.isEmpty())
@@ -542,6 +694,14 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--query") << job.query;
             if (job.row > 0)
                 args << QStringLiteral("--select") << QString::number(job.row);
+            if (!job.type.isEmpty())
+                args << QStringLiteral("--type") << job.type;
+            if (job.favs)
+                args << QStringLiteral("--favs");
+            if (job.ask)
+                args << QStringLiteral("--ask");
+            if (job.end)
+                args << QStringLiteral("--end");
             if (job.page > 0)
                 args << QStringLiteral("--page") << QString::number(job.page);
             if (job.drag)

@@ -46,7 +46,7 @@ Tip tipOf(const QString& label, const QString& lng)
         if (fa)
             return {QStringLiteral("راهنمای صفحات"),
                     {{{QStringLiteral("با فشردن علامت سوال")}},
-                     {{QStringLiteral("در ")}, {QStringLiteral("بالا سمت راست"), true}, {QStringLiteral(" هر صفحه")}},
+                     {{QStringLiteral("در ")}, {QStringLiteral("گوشه بالای"), true}, {QStringLiteral(" هر صفحه")}},
                      {{QStringLiteral("می توانید راهنما و نحوه عملکرد")}},
                      {{QStringLiteral("آن بخش را مطالعه نمائید.")}}},
                     QStringLiteral("tipHlp")};

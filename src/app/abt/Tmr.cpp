@@ -16,7 +16,7 @@
 namespace abt {
 
 namespace {
-constexpr qreal BOX = 104, BOX_Y = 500, LBL_Y = 612;
+constexpr qreal BOX = 104, BOX_Y = 500, LBL_Y = 607;
 const qreal AT_FA[] = {141, 13, -114, -242};
 const qreal AT_EN[] = {-242, -114, 13, 141};
 
@@ -58,7 +58,7 @@ Tmr::Tmr(QGraphicsItem* parent) : Panel(parent)
     lblMin = field(this, 0, LBL_Y, 124, 56, 0);
     lblSec = field(this, 0, LBL_Y, 124, 56, 0);
     txtDet2 = field(this, 30, 684, 540, 76);
-    bYt = new BLnk(QStringLiteral("yt"), [] { return Url::KES_YOUTUBE(); }, true, this);
+    bYt = new BLnk(QStringLiteral("یوتیوب"), QStringLiteral("yt"), [] { return Url::KES_YOUTUBE(); }, true, this);
     bYt->setPos(300, 800);
 }
 
@@ -143,6 +143,7 @@ void Tmr::show()
         cntDwn = new CountdownTimer(clsDte, this);
         connect(cntDwn, &CountdownTimer::countdown, this, &Tmr::tick);
         bYt->init();
+        BLnk::placeMarks({bYt});
         bYt->activate();
     } else {
         bYt->deactivate();

@@ -11,6 +11,7 @@
 #include "ast/Url.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
+#include <QRegularExpression>
 
 namespace abt {
 
@@ -32,11 +33,15 @@ Vlt::Vlt(QGraphicsItem* parent) : Panel(parent)
 {
     faceFa = new Clip(this);
     faceEn = new Clip(this);
-    txtTtl1 = field(faceFa, 150, 90);
-    txtDet1 = field(faceFa, 245, 80);
-    txtTtl2 = field(faceFa, 345, 70);
-    txtDet2 = field(faceFa, 415, 90);
-    txtDet4 = field(faceFa, 540, 60);
+    txtTtl1 = field(faceFa, 125, 85);
+    txtDet1 = field(faceFa, 205, 70);
+    txtTtl2 = field(faceFa, 270, 65);
+    txtDet2 = field(faceFa, 322, 80);
+    // The sources of the data and their licences, as the English face has them.
+    txtCrd = field(faceFa, 402, 196);
+    txtCrd->setObjectName(QStringLiteral("txtCrd"));
+    txtCrd->setInnerMargins(3, 0, 3, 0); // a Persian line's first letter reaches past its start
+    txtDet4 = field(faceFa, 603, 55);
 
     // The English face: what it says is fixed; the credits come from the text table.
     struct Fixed {
@@ -57,18 +62,18 @@ Vlt::Vlt(QGraphicsItem* parent) : Panel(parent)
     }
     tlfTra = field(faceEn, 400, 235);
 
-    bFb = new BLnk(QStringLiteral("f"), [] { return Url::KES_FACEBOOK(); }, true, this);
-    bTel = new BLnk(QStringLiteral("tg"), [] { return Url::KES_TELEGRAM(); }, true, this);
-    bWp = new BLnk(QStringLiteral("web"), [] { return Url::KES_WEBSITE(); }, true, this);
-    bWpZb = new BLnk(QStringLiteral("app"), [] { return Url::WEBSITE(); }, true, this);
-    bYt = new BLnk(QStringLiteral("yt"), [] { return Url::KES_YOUTUBE(); }, true, this);
-    bVid = new BLnk(QString(), [] { return Stn::lng == Lng::FA ? Url::INTRO_FA() : Url::INTRO_EN(); }, false, this);
+    bFb = new BLnk(QStringLiteral("فیسبوک"), QStringLiteral("f"), [] { return Url::KES_FACEBOOK(); }, true, this);
+    bTel = new BLnk(QStringLiteral("تلگرام"), QStringLiteral("tg"), [] { return Url::KES_TELEGRAM(); }, true, this);
+    bWp = new BLnk(QStringLiteral("سایت"), QStringLiteral("web"), [] { return Url::KES_WEBSITE(); }, true, this);
+    bWpZb = new BLnk(QStringLiteral("برنامه"), QStringLiteral("app"), [] { return Url::WEBSITE(); }, true, this);
+    bYt = new BLnk(QStringLiteral("یوتیوب"), QStringLiteral("yt"), [] { return Url::KES_YOUTUBE(); }, true, this);
+    bVid = new BLnk(QString(), QString(), [] { return Stn::lng == Lng::FA ? Url::INTRO_FA() : Url::INTRO_EN(); }, false, this);
     qreal x = 100;
     for (BLnk* b : {bFb, bTel, bWp, bWpZb, bYt}) {
-        b->setPos(x, 660);
+        b->setPos(x, 702);
         x += 100;
     }
-    bVid->setPos(300, 790);
+    bVid->setPos(300, 815);
 }
 
 void Vlt::show()
@@ -93,6 +98,14 @@ void Vlt::show()
             f.t->setText(vlt(QString::fromLatin1(f.key)));
             Fnt::setFont(f.t, f.family, f.size, f.shift, f.colour, Aln::C);
         }
+        txtCrd->setText(Dta::value(Pge::P_Abt, {QStringLiteral("tlfTraFa")}).trimmed());
+        Fnt::setFont(txtCrd, Fnt::ZAR, 32, 0, Col::Siah_M, Aln::R, 38);
+        // The sources' names in the Latin face of the English credits.
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z0-9](?:[A-Za-z0-9 .\\-]*[A-Za-z0-9])?"));
+        for (auto m = latin.globalMatch(txtCrd->text()); m.hasNext();) {
+            const QRegularExpressionMatch run = m.next();
+            txtCrd->setFormat(int(run.capturedStart()), int(run.capturedEnd()), {{}, qreal(25), Fnt::FRANKLIN, {}, {}});
+        }
     } else {
         tlfTra->setText(Dta::value(Pge::P_Abt, {QStringLiteral("tlfTra")}).trimmed());
         Fnt::setFont(tlfTra, Lng::EN, Fnt::FRANKLIN, 30, 0, Col::Siah_M, Aln::L);
@@ -101,6 +114,7 @@ void Vlt::show()
         b->init();
         b->activate();
     }
+    BLnk::placeMarks({bFb, bTel, bWp, bWpZb, bYt});
     // The video button's label drops in.
     TextField* l = bVid->txtLbl;
     l->setText(Dta::get(Pge::P_Abt, {QStringLiteral("vlt"), QStringLiteral("btn"), QStringLiteral("bVid"), QStringLiteral("lblNew")}));

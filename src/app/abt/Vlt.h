@@ -19,6 +19,7 @@ public:
     Clip* faceFa = nullptr;
     Clip* faceEn = nullptr;
     TextField *txtTtl1 = nullptr, *txtDet1 = nullptr, *txtTtl2 = nullptr, *txtDet2 = nullptr, *txtDet4 = nullptr;
+    TextField* txtCrd = nullptr; // the credits of the Persian face
     QList<TextField*> enFixed;
     TextField* tlfTra = nullptr;
     BLnk *bFb = nullptr, *bTel = nullptr, *bWp = nullptr, *bWpZb = nullptr, *bYt = nullptr, *bVid = nullptr;

@@ -1,4 +1,5 @@
 #include "app/hme/Hme.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "app/App.h"
@@ -130,6 +131,7 @@ BLng::BLng(QGraphicsItem* parent) : Btn(parent)
         Fnt::setFont(t, offersPersian ? Lng::FA : Lng::EN, offersPersian ? Fnt::TITR : Fnt::FRANKLIN,
                      offersPersian ? 26 : 23, 0, Col::Zard_L, Aln::C);
         t->setText(offersPersian ? QStringLiteral("فارسی") : QStringLiteral("English"));
+        kit::FitText::centre(t, 0);
         face->addToFrame(f, t);
     }
     face->gotoAndStop(1);
@@ -234,7 +236,7 @@ void BBokMnu::act()
 
 // The news badge.
 
-BNws::BNws(Clip* banner, QGraphicsItem* parent) : Btn(parent), nwsCvr(banner)
+BNws::BNws(Clip* banner, Clip* title, QGraphicsItem* parent) : Btn(parent), nwsCvr(banner), nwsTtl(title)
 {
     setArt(QStringLiteral("bNws"));
     setVisible(false);
@@ -253,8 +255,7 @@ void BNws::show()
 void BNws::activate()
 {
     Anm::rotate(this, true, 10, 3);
-    if (Clip* title = nwsCvr->findChild<Clip*>(QStringLiteral("textMc")))
-        title->gotoAndStop(fa() ? Lng::FA : Lng::EN);
+    nwsTtl->gotoAndStop(fa() ? Lng::FA : Lng::EN);
     nwsCvr->setVisible(false);
     Fx::fadeIn(nwsCvr, 3);
     Btn::activate();
@@ -324,9 +325,12 @@ Hme::Hme()
         t->setPos(-85, lng == Lng::FA ? -24 : -16);
         Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 26 : 21, 0, Col::Zard_L, Aln::C);
         t->setText(lng == Lng::FA ? QStringLiteral("اطلاعیه") : QStringLiteral("Announcement"));
+        // Between the ribbon's notches, clear of its edges.
+        kit::FitText::fit(t, t->y(), 150, 32);
+        kit::FitText::centre(t, 0);
         title->addToFrame(f, t);
     }
-    bNws = new BNws(nwsCvr, this);
+    bNws = new BNws(nwsCvr, title, this);
     bNws->setPos(512, 60);
 
     extMsg = new Clip(this);

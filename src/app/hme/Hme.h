@@ -88,12 +88,14 @@ private:
 class BNws : public Btn {
     Q_OBJECT
 public:
-    explicit BNws(Clip* banner, QGraphicsItem* parent = nullptr);
+    // The banner under the badge, and its title with a look for each language.
+    BNws(Clip* banner, Clip* title, QGraphicsItem* parent = nullptr);
     // Comes into view and activates itself; nothing when it shows already.
     void show();
     void activate() override;
     void deactivate() override;
     Clip* nwsCvr = nullptr;
+    Clip* nwsTtl = nullptr;
 
 protected:
     void act() override;

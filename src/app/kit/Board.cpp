@@ -1,4 +1,5 @@
 #include "app/kit/Board.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "ast/Col.h"
@@ -9,6 +10,13 @@
 #include "plat/Tween.h"
 
 namespace kit {
+
+namespace {
+// The board is 275 by 140, the plate 263 by 64 along one long edge: the room of each text
+// (the caption 20 clear of the board's sides, the value 10 clear of the plate's edges) and the
+// middle of each half.
+constexpr qreal CAP_W = 235, CAP_H = 50, CAP_MID = 35, VAL_W = 243, VAL_H = 44, VAL_MID = 32;
+}
 
 Board::Board(QGraphicsItem* parent) : Prt(parent)
 {
@@ -30,6 +38,18 @@ Board::Board(QGraphicsItem* parent) : Prt(parent)
     tlfText->setSize(265, 62);
     tlfText->setWordWrap(false);
     tlfText->setPos(-132.5, 2);
+}
+
+void Board::fitTogether(const QList<Board*>& boards)
+{
+    const bool fa = Stn::lng == Lng::FA;
+    QList<TextField*> caps, vals;
+    for (Board* b : boards) {
+        caps << (fa ? b->lbl : b->tlfText);
+        vals << (fa ? b->tlfText : b->lbl);
+    }
+    kit::FitText::fitAll(caps, fa ? -64 : -26, fa ? -CAP_MID : CAP_MID, CAP_W, CAP_H);
+    kit::FitText::fitAll(vals, fa ? 2 : -92, fa ? VAL_MID : -VAL_MID, VAL_W, VAL_H);
 }
 
 void Board::set(const QString& caption, const QString& value)
@@ -58,6 +78,13 @@ void Board::init()
     tlfText->setPos(-132.5, fa ? 2 : -26);
     c->setText(cap);
     v->setText(val);
+    // Each text as large as it fits its half, clear of the half's edges, in the middle of it:
+    // the caption on the dark half, the value on the plate.
+    const qreal capMid = fa ? -CAP_MID : CAP_MID, valMid = fa ? VAL_MID : -VAL_MID;
+    kit::FitText::fit(c, c->y(), CAP_W, CAP_H);
+    kit::FitText::centre(c, capMid);
+    kit::FitText::fit(v, v->y(), VAL_W, VAL_H);
+    kit::FitText::centre(v, valMid);
     brdBg->setRotation(fa ? 0 : 180);
     for (TextField* t : {lbl, tlfText}) {
         Tween::stopAllOf(t);

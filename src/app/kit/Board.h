@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Prt.h"
+#include <QList>
 
 class TextField;
 
@@ -14,7 +15,11 @@ class Board : public Prt {
 public:
     explicit Board(QGraphicsItem* parent = nullptr);
     void set(const QString& caption, const QString& value);
+    // The texts in the look of the interface language, each as large as it fits its half.
     void init() override;
+    // The boards of one screen, once initialised: their captions at one size and their values
+    // at one size, each the largest at which every one fits.
+    static void fitTogether(const QList<Board*>& boards);
 
     Clip* brdBg = nullptr;
     TextField* lbl = nullptr;

@@ -2,7 +2,7 @@
 #include "app/Btn.h"
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
-#include "app/kit/FitLine.h"
+#include "app/kit/FitText.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/Pop.h"
 #include "app/kit/SerRow.h"
@@ -331,7 +331,10 @@ void SerFrm::setTitle(const QString& text)
     ttl->setFontSize(ttlSize);
     ttl->setText(text);
     // Centred, with a margin at each end.
-    ttlTop = TTL_Y + FitLine::shrink(ttl, ttl->width() - 20);
+    const qreal y = ttl->y();
+    FitText::fit(ttl, TTL_Y, ttl->width() - 20);
+    ttlTop = ttl->y();
+    ttl->setY(y);
 }
 
 void SerFrm::showBtn(Btn* b, Pop* pop, bool on)

@@ -32,6 +32,13 @@ public:
     // The options' texts under their slider places, the caption above; the texts run in the
     // language given.
     void layout(const QString& lng);
+    // Once the texts and their fonts are set: both options take the largest size at which each
+    // fits its half (inside the slider, clear of the other option) and its height, their glyphs
+    // are centred together on the toggle's middle, and the caption's glyphs end a gap above the
+    // toggle.
+    void place();
+    // The room of an option across.
+    qreal room() const;
     void init() override;
     void activate() override;
     void deactivate() override;

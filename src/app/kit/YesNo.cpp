@@ -1,5 +1,6 @@
 #include "app/kit/YesNo.h"
 #include "app/kit/YesNoBtn.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "ast/Col.h"
@@ -10,6 +11,8 @@
 
 namespace {
 constexpr qreal BTN_X = 125, BTN_Y = 95;
+// What a button leaves its answer, clear of its edge.
+constexpr qreal BTN_ROOM_W = 174, BTN_ROOM_H = 54;
 constexpr qreal W = 480;
 
 TextField* text(QGraphicsItem* parent)
@@ -75,6 +78,11 @@ void YesNo::style(const QString& lng)
     }
     for (TextField* t : {ttl, det, bYes->ttl, bNo->ttl})
         runIn(t, lng);
+    // The answers, as large as they fit inside their buttons, in the middle of them.
+    for (YesNoBtn* b : {bYes, bNo}) {
+        kit::FitText::fit(b->ttl, b->ttl->y(), BTN_ROOM_W, BTN_ROOM_H);
+        kit::FitText::centre(b->ttl, 0);
+    }
     bYes->setPos(fa ? BTN_X : -BTN_X, BTN_Y);
     bNo->setPos(fa ? -BTN_X : BTN_X, BTN_Y);
 }

@@ -1,4 +1,5 @@
 #include "app/pkgLst/BItm.h"
+#include "app/kit/FitText.h"
 #include "app/Btn.h"
 #include "app/kit/Pop.h"
 #include "ast/Aln.h"
@@ -19,7 +20,10 @@ namespace {
 TextField* field(QGraphicsItem* parent, qreal w)
 {
     auto* t = new TextField(parent);
-    t->setSize(w, 60);
+    // Taller than the row's text, for the glyphs the English shift lowers; a Persian word's
+    // first letter reaches a little past its start.
+    t->setSize(w, 80);
+    t->setInnerMargins(2, 0, 2, 0);
     t->setWordWrap(false);
     t->setAcceptedMouseButtons(Qt::NoButton);
     return t;
@@ -65,7 +69,8 @@ void BItm::fill(int index, const QString& lng)
     // The number at the start of the reading direction, the folder button at its end.
     const qreal dir = fa ? -1 : 1;
     txtChp->setPos(-dir * 235 - 50, -30);
-    txtDet->setPos(fa ? -120 : -180, -30);
+    // The name a word space clear of the number.
+    txtDet->setPos(fa ? -130 : -180, -30);
     txtCnt->setPos(dir * 165 - 45, -30);
     bOpn->setPos(dir * 250, 0);
     if (fa) {
@@ -80,6 +85,10 @@ void BItm::fill(int index, const QString& lng)
     txtChp->setText(index >= 0 && index < Pkg::lst.size() ? QString::number(Pkg::lst[index].chp) : QString());
     txtDet->setText(detail(index));
     txtCnt->setText(count(index));
+    kit::FitText::fit(txtCnt, -30, txtCnt->width());
+    // In the middle of the row, where its highlight is.
+    for (TextField* t : {txtChp, txtDet, txtCnt})
+        kit::FitText::centre(t, 0);
 }
 
 void BItm::activate()

@@ -48,8 +48,11 @@ PkgLst::PkgLst()
     bdyMsgTtl->setSize(540, 80);
     bdyMsgTtl->setPos(-270, -200);
     bdyMsgDet = new TextField(bdyMsg);
-    bdyMsgDet->setSize(540, 400);
+    // Down to the footer, for the English text's eight lines; a Persian line's first letter
+    // reaches a little past its start.
+    bdyMsgDet->setSize(540, 470);
     bdyMsgDet->setPos(-270, -100);
+    bdyMsgDet->setInnerMargins(3, 0, 3, 0);
     for (TextField* t : {bdyMsgTtl, bdyMsgDet})
         t->setAcceptedMouseButtons(Qt::NoButton);
     ftr = new Ftr(this);

@@ -1,4 +1,5 @@
 #include "app/pkgShw/BItm.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Col.h"
 #include "ast/Fnt.h"
@@ -13,7 +14,8 @@ namespace {
 TextField* field(QGraphicsItem* parent, qreal w)
 {
     auto* t = new TextField(parent);
-    t->setSize(w, 60);
+    // Taller than the row's text, for the glyphs the English shift lowers.
+    t->setSize(w, 80);
     t->setWordWrap(false);
     t->setAcceptedMouseButtons(Qt::NoButton);
     return t;
@@ -71,6 +73,9 @@ void BItm::fill(int index, const QString& lng)
     }
     txtVer->setText(number(index));
     txtDet->setText(detail(index, lng));
+    // In the middle of the row, where its highlight is.
+    for (TextField* t : {txtVer, txtDet})
+        kit::FitText::centre(t, 0);
 }
 
 }

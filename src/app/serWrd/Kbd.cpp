@@ -1,4 +1,5 @@
 #include "app/serWrd/Kbd.h"
+#include "app/kit/FitText.h"
 #include "app/kit/HoldRepeat.h"
 #include "app/kit/SerFrm.h"
 #include "app/serWrd/KbdKey.h"
@@ -8,7 +9,9 @@
 #include "ast/Rut.h"
 #include "ast/Ser.h"
 #include "plat/Stage.h"
+#include "plat/TextField.h"
 #include "plat/Tween.h"
+#include <algorithm>
 
 namespace serWrd {
 
@@ -17,6 +20,8 @@ const QStringList NAMES_FA{"bAlef", "bBe",  "bPe", "bTe",   "bSe",  "bJim", "bCh
                            "bRe",   "bZe",  "bZhe", "bSin", "bShin", "bSad", "bZad", "bTa", "bZa",  "bEin", "bQein",
                            "bFe",   "bQaf", "bKaf", "bGaf", "bLam", "bMim", "bNun", "bVav", "bHa",  "bYa",  "bHamze"};
 constexpr qreal PITCH = 54.5, ROW_H = 80;
+// What a letter key (48 by 66, its border included) leaves its letter.
+constexpr qreal LETTER_ROOM_W = 29, LETTER_ROOM_H = 47;
 
 // The letters of the Arabic text that have no key of their own, as the search form writes
 // them: every alef as the bare alef, a hamza on a seat as the lone hamza, the ta marbuta as
@@ -68,6 +73,16 @@ Kbd::Kbd(bool en, QGraphicsItem* parent) : Prt(parent), english(en)
         k->setPos(Stage::mirrorX(x, !en), 60 + (i / per) * ROW_H);
         keys << k;
     }
+    // One size for every letter, the largest at which each fits its key clear of the key's edge,
+    // on one baseline, the letters' glyphs together in the middle of the keys.
+    QList<TextField*> faces;
+    for (KbdKey* k : keys)
+        if (k->letter)
+            faces << k->tlfTxt;
+    const unsigned size = kit::FitText::fitAll(faces, -50, 0, LETTER_ROOM_W, LETTER_ROOM_H);
+    for (KbdKey* k : keys)
+        if (k->letter)
+            k->setFaceSize(size, k->tlfTxt->y());
     for (const char* n : {"fbBck", "fbHid"}) {
         KbdKey* k = key(QLatin1String(n));
         k->faceArt->setScaleX(1);

@@ -23,10 +23,13 @@ public:
     void raise();
     void lower();
     bool isRaised() const { return up; }
+    // The face's size and its place when not raised.
+    void setFaceSize(qreal size, qreal y);
 
 private:
     bool on = true;
     bool up = false;
+    qreal restY = -50;
 };
 
 }

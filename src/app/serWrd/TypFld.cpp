@@ -1,7 +1,7 @@
 #include "app/serWrd/TypFld.h"
 #include "app/Btn.h"
 #include "app/Mov.h"
-#include "app/kit/FitLine.h"
+#include "app/kit/FitText.h"
 #include "app/kit/Pop.h"
 #include "app/serWrd/Typ.h"
 #include "ast/Aln.h"
@@ -17,6 +17,8 @@ namespace serWrd {
 
 namespace {
 constexpr qreal BOX_W = 444, BOX_H = 83, EN_W = 480;
+// Where the texts start inside the box, and what they keep clear of its far side.
+constexpr qreal INDENT = 14, SIDE = 12;
 }
 
 bool TypFld::usable(const QString& t)
@@ -42,16 +44,20 @@ TypFld::TypFld(const Def& def, QGraphicsItem* parent) : Prt(parent), d(def)
     const QString lng = d.english ? Lng::EN : Lng::FA;
     Fnt::setFont(tlfDef, lng, d.english ? Fnt::FRANKLIN : Fnt::NAZANIN, d.english ? 30 : 38, d.english ? -22 : -6,
                  Col::Zersh_M, d.english ? Aln::L : Aln::R);
-    tlfDef->setIndents(10, 0);
+    tlfDef->setIndents(INDENT, 0);
     tlfDef->setText(d.name + QLatin1Char(' ') + d.desc);
-    tlfDef->setFormat(0, int(d.name.size()),
-                      {QColor(0x0000FF), qreal(d.english ? 40 : 44), d.english ? Fnt::FRANKLIN : Fnt::TITR, true, {}});
-    // A description too long for the box is set smaller, the name kept, clear of the box's
-    // far side by as much as the indent keeps it from the near one.
-    tlfDef->setY(kit::FitLine::shrink(tlfDef, w - 10));
+    // The caption in one line inside the box: its name and description, smaller together
+    // where the line is too long.
+    const unsigned nameSize = d.english ? 40 : 44, descSize = d.english ? 30 : 38;
+    kit::FitText::fit(tlfDef, 0, w - INDENT - SIDE, 0, nameSize, [this, nameSize, descSize](unsigned s) {
+        tlfDef->setFontSize(qreal(descSize * s) / nameSize);
+        tlfDef->clearFormats();
+        tlfDef->setFormat(0, int(d.name.size()),
+                          {QColor(0x0000FF), qreal(s), d.english ? Fnt::FRANKLIN : Fnt::TITR, true, {}});
+    });
     Fnt::setFont(tlfTxt, lng, d.english ? Fnt::FRANKLIN : Fnt::TITR, d.english ? 44 : 40, d.english ? -16 : 0,
                  Col::Zersh_M, d.english ? Aln::L : Aln::R);
-    tlfTxt->setIndents(10, 0);
+    tlfTxt->setIndents(INDENT, 0);
     marker = new Clip(this);
     marker->setArt(QStringLiteral("serWrd_caret"));
     marker->setVisible(false);

@@ -85,6 +85,8 @@ public:
     Pop* pop = nullptr;
 
 private:
+    // The value's font; a number is fitted below the board's line.
+    void styleValue();
     bool big;
 };
 

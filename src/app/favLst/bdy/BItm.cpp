@@ -21,6 +21,8 @@ BItm::BItm(int number, QGraphicsItem* parent) : PagedListRow(number, parent)
     txtTyp->setAcceptedMouseButtons(Qt::NoButton);
     txtDet = new TextField(this);
     txtDet->setSize(380, 74);
+    // A Persian word's first letter reaches a little past its start.
+    txtDet->setInnerMargins(3, 0, 3, 0);
     txtDet->setWordWrap(false);
     txtDet->setAcceptedMouseButtons(Qt::NoButton);
     bDel = new Btn(this);

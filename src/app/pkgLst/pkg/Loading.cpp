@@ -15,7 +15,7 @@ namespace pkgLst {
 Loading::Loading(QGraphicsItem* parent) : Prt(parent)
 {
     det = new TextField(this);
-    det->setSize(440, 70);
+    det->setSize(440, 85);
     det->setPos(-220, -75);
     det->setWordWrap(false);
     det->setAcceptedMouseButtons(Qt::NoButton);

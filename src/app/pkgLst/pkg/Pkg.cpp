@@ -3,6 +3,7 @@
 #include "app/Mov.h"
 #include "app/kit/Pop.h"
 #include "app/kit/Stepper.h"
+#include "app/kit/FitText.h"
 #include "app/kit/Toggle.h"
 #include "app/pkgLst/pkg/Loading.h"
 #include "ast/Aln.h"
@@ -43,6 +44,13 @@ void style(TextField* t, unsigned faSize, int faShift, unsigned enSize, int enSh
     Fnt::setFont(t, fa() ? Fnt::TITR : Fnt::FRANKLIN, fa() ? faSize : enSize, fa() ? faShift : enShift, colour, Aln::C);
 }
 
+// A button's label, as large as it fits inside the button, in the middle of it.
+void inButton(TextField* t)
+{
+    kit::FitText::fit(t, -50, 212 - 2 * 12, 72 - 2 * 10);
+    kit::FitText::centre(t, 0);
+}
+
 void pointSizes() { Dta::pkgSiz = Store::dwnTyp == Snd::TYPE_TAF ? &Dta::pkgSizSsn : &Dta::pkgSizVer; }
 }
 
@@ -56,7 +64,7 @@ Pkg::Pkg(QGraphicsItem* parent) : kit::Overlay(parent)
     selector->setRepeat(500, 50);
     selector->onStep = [](int v) { Sel::pkgNum = unsigned(v); };
     selector->onRelease = [this](int) { update(); };
-    det = field(this, 480, 60, -240, -110);
+    det = field(this, 480, 75, -240, -110);
     bSet = new Toggle(Toggle::Touch::Down, -75, 100, this);
     bSet->setPos(0, 0);
     bSet->onChange = [](bool first) {
@@ -103,6 +111,7 @@ void Pkg::activate()
     style(ttl, 34, 0, 30, -20, Col::Zard_M);
     bCclTtl->setText(txt({QStringLiteral("pkg"), QStringLiteral("bCcl")}));
     style(bCclTtl, 42, 0, 34, -28, Col::Zard_M);
+    inButton(bCclTtl);
     bCcl->activate();
     bDwn->activate();
     showSelector(true);
@@ -138,6 +147,7 @@ void Pkg::showSelector(bool on)
     bSet->tlfTextL->setText(txt({QStringLiteral("pkg"), QStringLiteral("bSet"), QStringLiteral("tlfTextL")}));
     for (TextField* t : {bSet->tlfTextR, bSet->tlfTextL})
         style(t, 38, 0, 38, -22, Col::Zersh_M);
+    bSet->place();
     bSet->init();
     bSet->setFirst(Store::dwnTyp == Snd::TYPE_TAF);
     pointSizes();
@@ -176,6 +186,7 @@ void Pkg::updateStart()
     }
     bDwnTtl->setText(txt({QStringLiteral("pkg"), QStringLiteral("bDwn"), QStringLiteral("STT_Def")}));
     style(bDwnTtl, 48, 8, 32, -28, Col::Zard_M);
+    inButton(bDwnTtl);
     popDwn->show();
     if (isVisible() && !isClosing())
         bDwn->activate();

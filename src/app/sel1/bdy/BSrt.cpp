@@ -1,4 +1,5 @@
 #include "app/sel1/bdy/BSrt.h"
+#include "app/kit/FitText.h"
 #include "app/sel1/Sel1.h"
 #include "app/sel1/Srt.h"
 #include "app/sel1/ftr/Ftr.h"
@@ -43,6 +44,9 @@ BSrt::BSrt(bool number, QGraphicsItem* parent) : Btn(parent), byNumber(number)
                 t->setText(lng == Lng::FA ? QStringLiteral("1     114") : QStringLiteral("1    114"));
             else
                 t->setText(lng == Lng::FA ? QStringLiteral("الف      ی") : QStringLiteral("A     Z"));
+            // In the middle of the toggle, clear of its edges.
+            kit::FitText::fit(t, t->y(), w - 70, H - 2 * 12);
+            kit::FitText::centre(t, 0);
             txtMc->addToFrame(f, t);
         }
     }

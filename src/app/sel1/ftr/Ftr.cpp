@@ -1,4 +1,5 @@
 #include "app/sel1/ftr/Ftr.h"
+#include "app/kit/FitText.h"
 #include "app/kit/Pop.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
@@ -69,6 +70,9 @@ BTxt::BTxt(const QString& faText, const QString& enText, QGraphicsItem* parent) 
         t->setPos(-75, lng == Lng::FA ? -36 : -21);
         Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 30 : 24, 0, Col::Zard_L, Aln::C);
         t->setText(lng == Lng::FA ? faText : enText);
+        // In the middle of the button, clear of its edges.
+        kit::FitText::fit(t, t->y(), 146 - 2 * 12, 66 - 2 * 11);
+        kit::FitText::centre(t, 0);
         addToFrame(f, t);
         (lng == Lng::FA ? fa : en) = t;
     }

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/shw/hdr/Hdr.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Col.h"
 #include "ast/Dta.h"
@@ -31,15 +32,6 @@ namespace shw {
 namespace {
 Shw* reader() { return dynamic_cast<Shw*>(App::thsPge()); }
 constexpr qreal TOP = -34; // the label's top in the title
-
-// The vertical middle of a one-line field's glyphs, in the field's coordinates.
-qreal inkMiddle(const TextField* f)
-{
-    QRectF ink;
-    for (const QRectF& b : f->glyphBoxes(0))
-        ink |= b;
-    return ink.center().y();
-}
 }
 
 // ---- the title
@@ -86,21 +78,7 @@ void Ttl::setLabel()
     const int shift = fa ? 18 : -3;
     tlfText->setText(Hdr::title());
     Fnt::setFont(tlfText, family, size, shift, Col::Zersh_M, Aln::C);
-    tlfText->setY(TOP);
-    const qreal wide = tlfText->textWidth();
-    if (wide <= ROOM)
-        return;
-    // Smaller, with the middle of its glyphs kept where the full size has it, so that the label
-    // stays centred in the pill.
-    const qreal middle = inkMiddle(tlfText);
-    unsigned s = std::max(1u, unsigned(size * ROOM / wide));
-    while (true) {
-        Fnt::setFont(tlfText, family, s, shift, Col::Zersh_M, Aln::C);
-        if (s == 1 || tlfText->textWidth() <= ROOM)
-            break;
-        --s;
-    }
-    tlfText->setY(TOP + middle - inkMiddle(tlfText));
+    kit::FitText::fit(tlfText, TOP, ROOM, ROOM_H);
 }
 
 void Ttl::update(bool)

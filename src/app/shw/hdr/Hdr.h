@@ -21,14 +21,15 @@ public:
     TextField* tlfText = nullptr;
     int pulses() const { return made; }
     static constexpr int PULSE_MS = 3000;
-    // The width the label has inside the pill's inner frame.
+    // The room the label has inside the pill's inner frame.
     static constexpr qreal ROOM = 230;
+    static constexpr qreal ROOM_H = 46;
 
 protected:
     void act() override;
 
 private:
-    // The label and its font: a label wider than the room takes the largest size that fits.
+    // The label and its font: a label larger than the room takes the largest size that fits.
     void setLabel();
     Timer* pulse;
     int made = 0;

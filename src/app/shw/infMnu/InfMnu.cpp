@@ -94,6 +94,9 @@ InfMnu::Look InfMnu::buildLook(const QString& lng)
         const unsigned size = f && i == 3 ? 36 : 40;
         *rows[i] = text(lng, family, size, 0, Col::Zersh_M, f ? Aln::R : Aln::L, names[i], f ? LBL_X_FA : LBL_X_EN,
                         ROW_Y[i] - (f ? 36 : 28) + (f && i == 3 ? 3 : 0), LBL_W);
+        // Room at the start of the English labels for the tail of the J, left of its stem.
+        if (!f)
+            (*rows[i])->setIndents(4, 0);
     }
     addToFrame(frame, l.ttl);
     for (TextField** t : rows)

@@ -137,9 +137,7 @@ void Bdy::initToggle(Toggle* t, bool first)
     t->tlfTextR->setText(text({n, QStringLiteral("tlfTextR")}));
     t->tlfTextL->setText(text({n, QStringLiteral("tlfTextL")}));
     t->layout(::Stn::lng);
-    t->lbl->setY(LBL_Y + lift());
-    t->tlfTextR->setY(TXT_Y + lift());
-    t->tlfTextL->setY(TXT_Y + lift());
+    t->place();
     t->setFirst(first);
     t->init();
     for (TextField* f : {t->lbl, t->tlfTextR, t->tlfTextL}) {

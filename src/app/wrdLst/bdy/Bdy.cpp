@@ -45,8 +45,9 @@ void BWrd::init()
         Fnt::setFont(lbl, Fnt::TITR, 44, 8, Col::Zard_L, Aln::C);
     else
         Fnt::setFont(lbl, Fnt::FRANKLIN, 36, 0, Col::Zard_L, Aln::C);
-    // The label's lines sit in the middle of its height.
-    lbl->setInnerMargins(0, fa ? 0 : 12, 0, 0);
+    // The label's line sits in the middle of its height, the same for every word so that the
+    // words of a row share their baseline.
+    lbl->setInnerMargins(0, fa ? 3 : 12, 0, 0);
     lbl->setText(has ? Wrd::flds(i + 1).value(fa ? 0 : 1) : QString());
     Tween::stopAllOf(lbl);
     lbl->setOpacity(0);

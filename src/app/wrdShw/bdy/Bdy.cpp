@@ -54,6 +54,7 @@ void Bdy::init()
     brdVerse->set(cap(QStringLiteral("brdVerse")), Sel::wrdVer);
     for (kit::Board* b : {brdRoot, brdTotal, brdSimilar, brdVerse})
         b->init();
+    kit::Board::fitTogether({brdRoot, brdTotal, brdSimilar, brdVerse});
 }
 
 void Bdy::activate()

@@ -1,4 +1,5 @@
 #include "app/wrdShw/ftr/Ftr.h"
+#include "app/kit/FitText.h"
 #include "app/Mov.h"
 #include "app/wrdShw/WrdShw.h"
 #include "ast/Aln.h"
@@ -21,7 +22,7 @@ BVer::BVer(QGraphicsItem* parent) : Btn(parent)
     setFill(Col::toColor(Col::Zersh_M), 16);
     lbl = new TextField(this);
     lbl->setSize(157, 77.25);
-    lbl->setWordWrap(true);
+    lbl->setWordWrap(false);
 }
 
 void BVer::init()
@@ -31,8 +32,10 @@ void BVer::init()
     Fnt::setFont(lbl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 33 : 34, fa ? 0 : -8, Col::Zersh_M, Aln::C, 33);
     lbl->setColour(Col::toColor(Col::Zard_L));
     lbl->setText(Dta::get(Pge::P_WrdShw, {QStringLiteral("lbl"), QStringLiteral("btn"), QStringLiteral("bVer")}));
-    // One line in Persian, two in English.
+    // On one line, as large as it fits inside the button, in the middle of it.
     lbl->setPos(-78.5, fa ? -24 : -46);
+    kit::FitText::fit(lbl, lbl->y(), 170 - 2 * 12, 80 - 2 * 11);
+    kit::FitText::centre(lbl, 0);
 }
 
 void BVer::touched(QPointF scenePos)

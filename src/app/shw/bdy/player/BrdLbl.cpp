@@ -1,4 +1,5 @@
 #include "app/shw/bdy/player/BrdLbl.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Col.h"
 #include "ast/Fnt.h"
@@ -6,6 +7,7 @@
 #include "ast/Stn.h"
 #include "plat/TextField.h"
 #include <QGraphicsItem>
+#include <algorithm>
 
 namespace shw {
 
@@ -24,8 +26,14 @@ void BrdLbl::style(TextField* t, bool time)
     const int shift = fa ? (time ? 18 : 4) : (time ? -3 : -14);
     Fnt::setFont(t, fa ? Fnt::TITR : Fnt::FRANKLIN, size, shift, Col::Zersh_M, Aln::C);
     const double top = -double(size) * 0.8 + shift;
+    // Room above the first line for the glyphs a raised baseline lifts.
+    const double room = std::max(0, shift);
+    t->setInnerMargins(0, room, 0, 0);
     t->setY(top);
-    t->setHeight(H / 2 - top);
+    t->setHeight(H / 2 - top + room);
+    // The glyphs of the text it holds in the middle of its row.
+    if (!t->text().isEmpty())
+        kit::FitText::centre(t, 0);
 }
 
 }

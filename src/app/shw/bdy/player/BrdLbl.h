@@ -13,8 +13,8 @@ public:
     // A label centred on its control.
     static TextField* make(QGraphicsItem* parent);
     // The font of the toggles and the speed control, or of the remaining time, in the
-    // interface language, centred; the field rises by the font's baseline shift so that the
-    // text stays on the control's middle.
+    // interface language, centred; the glyphs of the text the field holds stand on the
+    // control's middle.
     static void style(TextField* t, bool time = false);
 };
 

@@ -31,8 +31,8 @@ void SndTgl::init() { update(); }
 
 void SndTgl::update(bool)
 {
-    BrdLbl::style(lbl);
     lbl->setText(Dta::get(Pge::P_Shw, {QStringLiteral("sndSel"), QStringLiteral("short"), element(target(Stn::shwTyp))}));
+    BrdLbl::style(lbl);
 }
 
 void SndTgl::touched()

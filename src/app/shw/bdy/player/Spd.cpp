@@ -20,8 +20,8 @@ Spd::Spd(QGraphicsItem* parent) : Prt(parent), lbl(BrdLbl::make(this))
 
 void Spd::setLabel(const QString& which)
 {
-    BrdLbl::style(lbl);
     lbl->setText(Dta::get(Pge::P_Shw, {QStringLiteral("sndSel"), QStringLiteral("short"), QStringLiteral("btnSpd"), which}));
+    BrdLbl::style(lbl);
 }
 
 void Spd::init() { setLabel(QStringLiteral("fast")); }

@@ -22,6 +22,9 @@ BtnKnd::BtnKnd(const QString& kind, QGraphicsItem* parent)
     tickBg->stackBefore(tick);
     ttl->setSize(430, 62);
     det->setSize(430, 52);
+    // A Persian word's first letter reaches a little past its start.
+    for (TextField* t : {ttl, det})
+        t->setInnerMargins(3, 0, 3, 0);
     connect(this, &Clip::down, this, [this] { touched(); });
 }
 

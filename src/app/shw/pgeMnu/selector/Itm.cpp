@@ -1,5 +1,6 @@
 #include "app/shw/pgeMnu/selector/Itm.h"
 #include "app/shw/pgeMnu/PgeMnu.h"
+#include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Col.h"
 #include "ast/Fnt.h"
@@ -38,6 +39,7 @@ TextField* label(const QString& lng, const QString& text, unsigned enSize)
     // Centred in the box: the embedded faces sit in their lines as they are, so the field
     // takes the baseline shift back and the glyphs end up where the shift wants them.
     t->setPos(fa ? 0 : INDENT, (LBL_H - t->height()) / 2 + shift);
+    kit::FitText::fit(t, t->y(), LBL_W - INDENT);
     return t;
 }
 }

@@ -370,6 +370,19 @@ void TextMc::placeSigns()
     const qreal h = sign->height();
     sign->setY(std::max<qreal>(0, (room - h) / 2) * sy);
     tlfText->setY(std::max<qreal>(0, h - room) * sy);
+    // Glyphs reach past their lines (the formula's tails below, the verse's marks above): where
+    // one stands over the other, the text moves down until they are CLEAR apart.
+    qreal down = 0;
+    for (const QRectF& a : sign->glyphBoxes(0)) {
+        const QRectF s = sign->mapRectToParent(a);
+        for (const QRectF& b : tlfText->glyphBoxes(1)) {
+            const QRectF t = tlfText->mapRectToParent(b);
+            if (s.right() + CLEAR > t.left() && t.right() + CLEAR > s.left())
+                down = std::max(down, s.bottom() + CLEAR - t.top());
+        }
+    }
+    if (down > 0)
+        tlfText->setY(tlfText->y() + down);
 }
 
 void TextMc::setColor()
@@ -464,9 +477,11 @@ void TextMc::setIntroURL()
     const qsizetype k = txt.indexOf(link);
     if (k < 0)
         return;
-    const qreal size = (Stn::lng == Lng::EN ? 0.66 : 0.8) * digit();
-    // The field text holds txt one place on, after its leading line break.
-    tlfText->setFormat(int(k) + 1, int(k + link.size()) + 1, fmt(LINK, size));
+    const bool en = Stn::lng == Lng::EN;
+    const qreal size = (en ? 0.66 : 0.8) * digit();
+    // The field text holds txt one place on, after its leading line break. In English the link
+    // opens the footnotes, but it is the reader's own: in the translation's face, not the notes'.
+    tlfText->setFormat(int(k) + 1, int(k + link.size()) + 1, fmt(LINK, size, en ? Fnt::FRANKLIN : QString()));
 }
 
 void TextMc::reset()

@@ -72,6 +72,7 @@ public:
     static inline const QString BSM = QString::fromUtf8("بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ ");
     static inline const QString TMP_EN = QStringLiteral("[Provisional Translation from another source]");
     static constexpr int RULE = 14; // underscores of the rule between translation and notes
+    static constexpr qreal CLEAR = 4; // between the formula's glyphs and the verse's, at least
 
     // Routes a double tap at a character of the field text: a word of the Arabic text, a verse
     // reference, the chapter-introduction link or, on the translation, the share dialog.
