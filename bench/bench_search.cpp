@@ -48,12 +48,11 @@ std::vector<double> time(const std::function<void()>& f, int runs = RUNS)
 // The Arabic search of a query: its first page, or every page until the scan ends.
 void arabic(const QString& query, bool allPages)
 {
-    QString q = query;
-    Sel::serWrd = Ser::getTrm(q);
+    const QStringList terms = Ser::getTrm(query);
     Ser::reset();
     do {
         const qsizetype before = Sel::serRes.size();
-        Ser::ser();
+        Ser::ser(terms);
         if (Sel::serRes.size() == before)
             break;
     } while (allPages);
@@ -103,14 +102,13 @@ int main(int argc, char** argv)
             for (QStringList* l : {&Dta::qrnSerAry, &Dta::qrnRutAry, &Dta::qrnEnRaw, &Dta::qrnFaRaw, &Dta::rutRef})
                 l->append(QString::number(i));
             t.restart();
-            Sel::serWrd = QStringList{"ثثث"};
+            const QStringList absent{"ثثث"};
             Ser::reset();
-            Ser::ser();
-            Ser::serEn();
-            Ser::serFa();
-            Sel::chpNum = Sel::verNum = Ser::wrdNum = 1;
+            Ser::ser(absent);
+            Ser::serEn(absent);
+            Ser::serFa(absent);
             Ser::resetInt();
-            Ser::serInt();
+            Ser::serInt(1, 1, 1);
             Rut::contains("ثثث");
             first.push_back(ms(t));
         }
@@ -131,18 +129,15 @@ int main(int argc, char** argv)
     row("Arabic, frequent word (_من_), every page", v, 5, QString("%1 hits").arg(Sel::serRes.size()));
 
     v = time([] {
-        Sel::serWrd = QStringList{"god"};
-        Ser::serEn();
+        Ser::serEn(QStringList{"god"});
     });
     row("English, frequent word (god)", v, 5, QString("%1 hits").arg(Ser::resEnVerIds.size()));
     v = time([] {
-        Sel::serWrd = QStringList{" the ", "god"};
-        Ser::serEn();
+        Ser::serEn(QStringList{" the ", "god"});
     });
     row("English, two frequent terms ( the , god)", v, 5, QString("%1 hits").arg(Ser::resEnVerIds.size()));
     v = time([] {
-        Sel::serWrd = QStringList{"خدا"};
-        Ser::serFa();
+        Ser::serFa(QStringList{"خدا"});
     });
     row("Persian, frequent word (خدا)", v, 5, QString("%1 hits").arg(Ser::resFaVerIds.size()));
 
@@ -158,8 +153,7 @@ int main(int argc, char** argv)
         }
     }
     v = time([&most] {
-        Sel::serWrd = Ser::rutTrm(Rut::getWrds(most));
-        Ser::serRut();
+        Ser::serRut(Ser::rutTrm(Rut::getWrds(most)));
     });
     row("root forms, the root with the most forms", v, 5,
         QString("%1: %2 forms, %3 hits").arg(most).arg(forms).arg(Ser::rutResVerIds.size()));
@@ -171,7 +165,7 @@ int main(int argc, char** argv)
         }
         v = time([] {
             Ser::resetInt();
-            Ser::serInt();
+            Ser::serInt(Sel::chpNum, Sel::verNum, Ser::wrdNum);
         });
         row(root == "من" ? "smart search, a particle (من), 5-root chain" : "smart search, a root (اله), 5-root chain",
             v, 5, QString("%1:%2 word %3, %4 hits").arg(Sel::chpNum).arg(Sel::verNum).arg(Ser::wrdNum).arg(Ser::resVerIds.size()));

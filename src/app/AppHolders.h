@@ -1,8 +1,11 @@
 #pragma once
 
-// The holders of state of the app layer, after those of the holders layer: one call puts the
-// whole app back to the start of a run (tests). A new holder of the app layer is added here.
+// Every holder of state in one list: the platform layer's hooks for tests, the holders and
+// services, and the holders of the app layer. Each holder with static fields has a reset()
+// beside them that puts each field back to the value the app starts with; a new holder is
+// added to the list here (the holders' test finds one that is missing).
 class AppHolders {
 public:
+    // All of them back to the start of a run (tests).
     static void resetAll();
 };

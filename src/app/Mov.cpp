@@ -6,6 +6,7 @@
 #include "ast/Pge.h"
 #include "ast/Pth.h"
 #include "app/Scr.h"
+#include "app/ScrTbl.h"
 
 void Mov::fwd(const QString& id)
 {
@@ -19,12 +20,11 @@ void Mov::fwd(const QString& id)
 
 QString Mov::bckTarget(const QString& id)
 {
-    if (id == Pge::P_Abt || id == Pge::P_Nws || id == Pge::P_Sel1 || id == Pge::P_WrdLst)
-        return Pge::P_Hme;
-    if (id == Pge::P_JozNum || id == Pge::P_PgeNum)
-        return Pge::P_Sel1;
-    if (id == Pge::P_SerShwInt)
-        Bck::remThs(Pge::P_SerShw);
+    const ScrTbl::Row* r = ScrTbl::row(id);
+    if (r && !r->back.isEmpty())
+        return r->back;
+    if (r && !r->drop.isEmpty())
+        Bck::remThs(r->drop);
     return Bck::getPrvPge();
 }
 

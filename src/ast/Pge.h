@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
-// The 24 screen ids; an id also names the screen's folder and its text table.
+// The screen ids; an id also names the screen's folder and its text table. The holders and
+// services name screens by these; the app layer's table of screens (app/ScrTbl) lists every
+// screen with the function that makes it.
 class Pge {
 public:
     static inline const QString P_Hme = QStringLiteral("hme");
@@ -29,7 +30,4 @@ public:
     static inline const QString P_ChpInt = QStringLiteral("chpInt");
     static inline const QString P_Abt = QStringLiteral("abt");
     static inline const QString P_Hlp = QStringLiteral("hlp");
-
-    static const QStringList& all();
-    static bool isId(const QString& id) { return all().contains(id); }
 };

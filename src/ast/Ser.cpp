@@ -16,14 +16,11 @@ QStringList Ser::rutResWrdRaw;
 QList<unsigned> Ser::resVerIds;
 QList<int> Ser::resVerIdsIdx;
 unsigned Ser::lstVerID = 0;
-unsigned Ser::sortAz = 0;
 unsigned Ser::intVerId = 0, Ser::intWrd = 0;
 
 namespace {
 // The searchable forms of the search-form, root, English and Persian tables.
 SerTbl tSer, tRut, tEn, tFa;
-
-constexpr int PAGE = 10; // hits of one call of the Arabic search
 
 bool blank(const QString& t)
 {
@@ -60,16 +57,13 @@ void Ser::resetAll()
     rutResWrdRaw.clear();
     resVerIds.clear();
     resVerIdsIdx.clear();
-    lstVerID = sortAz = 0;
+    lstVerID = 0;
     intVerId = intWrd = 0;
 }
 
-QStringList Ser::getTrm(QString& qry)
+QStringList Ser::getTrm(const QString& qry)
 {
-    if (qry.startsWith(QLatin1Char(' ')))
-        qry.remove(0, 1);
-    if (qry.endsWith(QLatin1Char(' ')))
-        qry.chop(1);
+    // A space at either end only parts an empty term off, which is dropped.
     QString t = qry;
     t.replace(QLatin1Char(' '), QLatin1Char('#'));
     t.replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -79,6 +73,15 @@ QStringList Ser::getTrm(QString& qry)
             terms.append(piece);
     std::stable_sort(terms.begin(), terms.end(), [](const QString& a, const QString& b) { return hiToLow(a, b) < 0; });
     return terms;
+}
+
+QString Ser::getQry(QString qry)
+{
+    if (qry.startsWith(QLatin1Char(' ')))
+        qry.remove(0, 1);
+    if (qry.endsWith(QLatin1Char(' ')))
+        qry.chop(1);
+    return qry;
 }
 
 QStringList Ser::rutTrm(const QString& forms)
@@ -97,47 +100,46 @@ int Ser::hiToLow(const QString& a, const QString& b)
     return na > nb ? -1 : na < nb ? 1 : 0;
 }
 
-void Ser::ser()
+QList<unsigned> Ser::find(const QStringList& terms, unsigned after, int most)
 {
-    const QStringList& terms = Sel::serWrd;
+    QList<unsigned> out;
     if (terms.isEmpty())
-        return;
+        return out;
     tSer.sync(Dta::qrnSerAry, true);
     const int last = int(qrnTtlVer);
-    int found = 0;
-    for (int i = tSer.find(terms, int(lstVerID) + 1, last); i >= 1; i = tSer.find(terms, i + 1, last)) {
-        Sel::serRes.append(QVariant(unsigned(i) + 1));
-        lstVerID = unsigned(i);
-        if (++found == PAGE)
+    for (int i = tSer.find(terms, int(after) + 1, last); i >= 1; i = tSer.find(terms, i + 1, last)) {
+        out.append(unsigned(i));
+        if (int(out.size()) == most)
             break;
     }
+    return out;
 }
 
-void Ser::serEn()
+QList<unsigned> Ser::findEn(const QStringList& terms)
 {
-    resEnVerIds.clear();
+    QList<unsigned> out;
     tEn.sync(Dta::qrnEnRaw);
-    all(tEn, Sel::serWrd, 0, int(qrnTtlVer) - 1, 1, resEnVerIds);
+    all(tEn, terms, 0, int(qrnTtlVer) - 1, 1, out);
+    return out;
 }
 
-void Ser::serFa()
+QList<unsigned> Ser::findFa(const QStringList& terms)
 {
-    resFaVerIds.clear();
+    QList<unsigned> out;
     tFa.sync(Dta::qrnFaRaw);
-    all(tFa, Sel::serWrd, 0, int(qrnTtlVer) - 1, 1, resFaVerIds);
+    all(tFa, terms, 0, int(qrnTtlVer) - 1, 1, out);
+    return out;
 }
 
-void Ser::serRut()
+Ser::Forms Ser::findRut(const QStringList& terms)
 {
-    rutResVerIds.clear();
-    rutResWrdRaw.clear();
-    const QStringList& terms = Sel::serWrd;
+    Forms out;
     if (terms.isEmpty())
-        return;
+        return out;
     tSer.sync(Dta::qrnSerAry, true);
     const int last = std::min(int(qrnTtlVer), tSer.size() - 1);
     if (last < 1)
-        return;
+        return out;
     // A term " w " with w a word is found in a padded line exactly where w is one of its words:
     // the word index gives, for every line, the first such term. Other terms, and lines that are
     // not padded words, are tested as text.
@@ -177,10 +179,33 @@ void Ser::serRut()
             }
         }
         if (b < terms.size()) {
-            rutResVerIds.append(unsigned(i) + 1);
-            rutResWrdRaw.append(terms[b]);
+            out.verIds.append(unsigned(i));
+            out.forms.append(terms[b]);
         }
     }
+    return out;
+}
+
+void Ser::ser(const QStringList& terms)
+{
+    const QList<unsigned> hits = find(terms, lstVerID, PAGE);
+    for (unsigned id : hits)
+        Sel::serRes.append(QVariant(id + 1));
+    if (!hits.isEmpty())
+        lstVerID = hits.last();
+}
+
+void Ser::serEn(const QStringList& terms) { resEnVerIds = findEn(terms); }
+
+void Ser::serFa(const QStringList& terms) { resFaVerIds = findFa(terms); }
+
+void Ser::serRut(const QStringList& terms)
+{
+    const Forms f = findRut(terms);
+    rutResVerIds.clear();
+    for (unsigned id : f.verIds)
+        rutResVerIds.append(id + 1);
+    rutResWrdRaw = f.forms;
 }
 
 Ser::Chain Ser::getChain(int n, int w)
@@ -230,79 +255,83 @@ QList<Ser::Probe> Ser::getProbes(int len, int p)
     return out;
 }
 
-void Ser::serInt()
-{
-    if (!resVerIds.isEmpty())
-        return;
-    // Computed again after another search emptied the list, it is for the same word as before.
-    const unsigned id = intVerId ? intVerId : verIdIn(Sel::chpNum, Sel::verNum);
-    const unsigned w = intVerId ? intWrd : wrdNum;
-    serWrdRut.clear();
-    resVerIdsIdx.clear();
-    sortAz = 0;
-    if (id == 0 || id > qrnTtlVer || id >= unsigned(Dta::qrnRutAry.size()))
-        return;
-    const QStringList roots = Dta::qrnRutAry.at(int(id)).split(QLatin1Char(' '));
-    if (w == 0 || w > unsigned(roots.size()) || roots[int(w) - 1].isEmpty())
-        return;
-    const Chain c = getChain(int(roots.size()), int(w));
-    serWrdRut = roots[int(w) - 1];
-    tRut.sync(Dta::qrnRutAry);
-    serQrn(serWrdRut);
-    sortResult(roots.mid(c.first - 1, c.len), c.p);
-    intVerId = id;
-    intWrd = w;
-}
-
-void Ser::serQrn(const QString& rut)
-{
-    resVerIds.clear();
-    resVerIdsIdx.clear();
-    tRut.each(rut, 1, int(qrnTtlVer), [](int i, int q) {
-        resVerIds.append(unsigned(i));
-        resVerIdsIdx.append(q);
-    });
-}
-
-void Ser::sortResult(const QStringList& chain, int p)
-{
-    sortAz = 0;
-    for (const Probe& pr : getProbes(int(chain.size()), p))
-        sortBy(chain.mid(pr.at, pr.len).join(QLatin1Char(' ')));
-}
-
-void Ser::sortBy(const QString& probe)
+namespace {
+// The smart list's ranking: each probe, in order, moves the unranked entries whose root line
+// holds it to directly after the ranked head, in their order, each with the place of the root
+// inside the probe's first occurrence; `ranked` counts the head.
+void sortBy(Ser::Smart& r, unsigned& ranked, const QString& probe)
 {
     // Where the probe first stands in each line that holds it (-1: nowhere).
     std::vector<int> at(size_t(std::max(tRut.size(), 0)), -1);
     bool any = false;
-    tRut.each(probe, 1, int(qrnTtlVer), [&at, &any](int i, int q) {
+    tRut.each(probe, 1, int(Ser::qrnTtlVer), [&at, &any](int i, int q) {
         at[size_t(i)] = q;
         any = true;
     });
     if (!any)
         return;
-    QList<unsigned> ids = resVerIds.mid(0, qsizetype(sortAz));
-    QList<int> idx = resVerIdsIdx.mid(0, qsizetype(sortAz));
+    QList<unsigned> ids = r.verIds.mid(0, qsizetype(ranked));
+    QList<int> idx = r.at.mid(0, qsizetype(ranked));
     QList<unsigned> restIds;
     QList<int> restIdx;
-    for (qsizetype k = sortAz; k < resVerIds.size(); ++k) {
-        const unsigned id = resVerIds[k];
+    for (qsizetype k = ranked; k < r.verIds.size(); ++k) {
+        const unsigned id = r.verIds[k];
         const int q = id < at.size() ? at[id] : -1;
         if (q >= 0) {
             ids.append(id);
-            idx.append(int(tRut.line(int(id)).indexOf(serWrdRut, q)));
+            idx.append(int(tRut.line(int(id)).indexOf(r.root, q)));
         } else {
             restIds.append(id);
-            restIdx.append(resVerIdsIdx[k]);
+            restIdx.append(r.at[k]);
         }
     }
-    const unsigned moved = unsigned(ids.size()) - sortAz;
+    const unsigned moved = unsigned(ids.size()) - ranked;
     if (moved == 0)
         return;
-    sortAz += moved;
-    resVerIds = ids + restIds;
-    resVerIdsIdx = idx + restIdx;
+    ranked += moved;
+    r.verIds = ids + restIds;
+    r.at = idx + restIdx;
+}
+}
+
+Ser::Smart Ser::findInt(unsigned id, unsigned w)
+{
+    Smart r;
+    if (id == 0 || id > qrnTtlVer || id >= unsigned(Dta::qrnRutAry.size()))
+        return r;
+    const QStringList roots = Dta::qrnRutAry.at(int(id)).split(QLatin1Char(' '));
+    if (w == 0 || w > unsigned(roots.size()) || roots[int(w) - 1].isEmpty())
+        return r;
+    const Chain c = getChain(int(roots.size()), int(w));
+    r.root = roots[int(w) - 1];
+    tRut.sync(Dta::qrnRutAry);
+    // Every verse whose root line holds the root, with the root's first place in it.
+    tRut.each(r.root, 1, int(qrnTtlVer), [&r](int i, int q) {
+        r.verIds.append(unsigned(i));
+        r.at.append(q);
+    });
+    const QStringList chain = roots.mid(c.first - 1, c.len);
+    unsigned ranked = 0;
+    for (const Probe& pr : getProbes(int(chain.size()), c.p))
+        sortBy(r, ranked, chain.mid(pr.at, pr.len).join(QLatin1Char(' ')));
+    return r;
+}
+
+void Ser::serInt(unsigned chp, unsigned ver, unsigned word)
+{
+    if (!resVerIds.isEmpty())
+        return;
+    // Computed again after another search emptied the list, it is for the same word as before.
+    const unsigned id = intVerId ? intVerId : verIdIn(chp, ver);
+    const unsigned w = intVerId ? intWrd : word;
+    const Smart r = findInt(id, w);
+    serWrdRut = r.root;
+    resVerIds = r.verIds;
+    resVerIdsIdx = r.at;
+    if (!r.root.isEmpty()) {
+        intVerId = id;
+        intWrd = w;
+    }
 }
 
 QString Ser::rowRut(const QString& serLine, const QString& rutLine, const QString& term)

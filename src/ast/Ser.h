@@ -7,10 +7,13 @@
 // screens hand to one another: the texts of the entry screen's query fields, the tapped word
 // and its forms, the result lists and the return points.
 //
-// Result lists: `serRes` of `Sel` and `rutResVerIds` hold the verse id plus one; `resEnVerIds`,
-// `resFaVerIds` and `resVerIds` hold the verse id. The searches read the terms `serWrd` of
-// `Sel` and the line tables of `Dta`, which the calling screen has loaded; each table is held
-// in memory in searchable form the first time a search reads it and until it changes.
+// The finders (find, findEn, findFa, findRut, findInt) take their terms and return what they
+// find, and keep nothing; they read the line tables of `Dta`, which the calling screen has
+// loaded, each held in searchable form the first time a search reads it and until it changes.
+// The searches of the result screens (ser, serEn, serFa, serRut, serInt) run a finder and keep
+// what it returns as the state the screens read, each list filled there alone: `serRes` of
+// `Sel` and `rutResVerIds` hold the verse id plus one; `resEnVerIds`, `resFaVerIds` and
+// `resVerIds` hold the verse id.
 class Ser {
 public:
     static constexpr unsigned qrnTtlVer = 6236;
@@ -35,26 +38,52 @@ public:
     // Every field back to its start value (tests).
     static void resetAll();
 
-    // Query to terms: one space dropped at each end of the query (stored back), every space a
-    // separator of terms and every "_" a space inside a term; terms without any character but
-    // spaces are dropped; sorted longest first (stable).
-    static QStringList getTrm(QString& qry);
+    // Query to terms: every space a separator of terms and every "_" a space inside a term;
+    // terms without any character but spaces are dropped; sorted longest first (stable).
+    static QStringList getTrm(const QString& qry);
+    // The query as a results screen keeps it: one space dropped at each end.
+    static QString getQry(QString qry);
     // The root-form terms: each form of a space-separated list with a space on both sides.
     static QStringList rutTrm(const QString& forms);
     // Orders terms by their count of characters other than spaces: -1 when a has more (a
     // sorts first), 1 when fewer, 0 when as many.
     static int hiToLow(const QString& a, const QString& b);
 
-    // Arabic search: up to ten further hits a call, appended to `serRes` of `Sel`.
-    static void ser();
-    // English and Persian search: all hits at once.
-    static void serEn();
-    static void serFa();
-    // Any of several word forms, all hits at once; a verse is listed once, with the first term
-    // in list order that it holds.
-    static void serRut();
-    // The smart search, computed once after `resetInt` and kept while its list is filled.
-    static void serInt();
+    // The finders. Arabic: the verse ids of the lines after line `after` that hold every term,
+    // in verse order, `most` of them at the most (all of them for 0).
+    static QList<unsigned> find(const QStringList& terms, unsigned after = 0, int most = PAGE);
+    // English and Persian: the verse ids of every line that holds every term.
+    static QList<unsigned> findEn(const QStringList& terms);
+    static QList<unsigned> findFa(const QStringList& terms);
+    // Any of several word forms: each verse that holds one, once, with the first term in list
+    // order that it holds.
+    struct Forms {
+        QList<unsigned> verIds;
+        QStringList forms;
+    };
+    static Forms findRut(const QStringList& terms);
+    // The smart search for word `word` (from 1) of verse `verId`: the word's root and the
+    // ranked verse ids with, for each, where that root stands in the verse's root line to
+    // highlight. Nothing when the verse has no root at that place.
+    struct Smart {
+        QString root;
+        QList<unsigned> verIds;
+        QList<int> at;
+    };
+    static Smart findInt(unsigned verId, unsigned word);
+
+    // The searches of the result screens. Arabic: the next ten hits after the last one kept,
+    // appended to `serRes` of `Sel`.
+    static void ser(const QStringList& terms);
+    // English and Persian: all hits, into `resEnVerIds` and `resFaVerIds`.
+    static void serEn(const QStringList& terms);
+    static void serFa(const QStringList& terms);
+    // Word forms: into `rutResVerIds` and `rutResWrdRaw`.
+    static void serRut(const QStringList& terms);
+    // The smart search for word `word` of the verse, kept while its list is filled; computed
+    // again after another search emptied the list, it is for the same word as before.
+    static void serInt(unsigned chp, unsigned ver, unsigned word);
+    static constexpr int PAGE = 10; // hits of one call of the Arabic search
 
     // Preparing one results screen each.
     static void reset();
@@ -89,11 +118,6 @@ public:
 
 private:
     static unsigned lstVerID; // the last hit of `ser`, where the next call resumes
-    static unsigned sortAz;   // the ranked head of the smart list
     // The verse and word the smart list was first computed for after `resetInt` (0: none yet).
     static unsigned intVerId, intWrd;
-
-    static void serQrn(const QString& rut);
-    static void sortResult(const QStringList& chain, int p);
-    static void sortBy(const QString& probe);
 };

@@ -13,5 +13,6 @@ public:
     static bool allowed(const QUrl& url);
     static QString last();
     static int count();
+    // Nothing opened (tests).
     static void reset();
 };

@@ -19,3 +19,9 @@ void ShareSheet::shareFile(const QString& path, const QString& name, const QStri
 
 const ShareSheet::Last& ShareSheet::last() { return rec; }
 void ShareSheet::setAvailableForTests(bool on) { avail = on; }
+
+void ShareSheet::reset()
+{
+    rec = Last{};
+    avail = false;
+}

@@ -25,4 +25,6 @@ public:
     static void shareFile(const QString& path, const QString& name, const QString& type, const Options& o);
     static const Last& last();
     static void setAvailableForTests(bool on);
+    // None, nothing asked (tests).
+    static void reset();
 };

@@ -11,3 +11,9 @@ bool StoragePermission::granted() { return forced ? *forced : !Cfg::storageDenie
 void StoragePermission::request() { ++asked; }
 int StoragePermission::requests() { return asked; }
 void StoragePermission::setGrantedForTests(bool on) { forced = on; }
+
+void StoragePermission::reset()
+{
+    forced.reset();
+    asked = 0;
+}

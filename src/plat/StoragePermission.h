@@ -9,4 +9,6 @@ public:
     static void request();
     static int requests();
     static void setGrantedForTests(bool on);
+    // As the configuration says, nothing asked (tests).
+    static void reset();
 };

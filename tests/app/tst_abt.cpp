@@ -1,6 +1,5 @@
 #include "app/Mov.h"
 #include "app/abt/Abt.h"
-#include "app/abt/BBck.h"
 #include "app/abt/BLnk.h"
 #include "app/abt/BLrg.h"
 #include "app/abt/ClsTim.h"
@@ -19,6 +18,7 @@
 #include "plat/TextField.h"
 #include "plat/Xml.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include <QtTest>
 #include <ctime>
 
@@ -329,7 +329,6 @@ private slots:
             QVERIFY(v->tlfTra->text().contains("Tanzil"));
             QCOMPARE(v->enFixed.value(0)->text(), QString("Quran Velun Ver 7.3"));
             QCOMPARE(v->bVid->txtLbl->text(), QString("Intro. Video"));
-            Browser::reset();
             v->bFb->doBtn(); // at the touch
             QCOMPARE(Browser::last(), Url::KES_FACEBOOK());
             v->bVid->doBtn();
@@ -364,7 +363,6 @@ private slots:
     {
         TestApp app("en");
         openAbout();
-        Browser::reset();
         pressMenu("bTel");
         QVERIFY(Browser::last().startsWith("mailto:?subject=Quran%20Velun%207.3&body=Hello%2C%0D%0A"));
         QVERIFY(!Browser::last().contains("%25SITE%25"));

@@ -47,13 +47,6 @@ chpInt::ChpInt* openAt(unsigned chp)
     return screen();
 }
 
-QStringList toasts()
-{
-    QStringList out;
-    for (Toast* t : TestApp::toasts())
-        out.append(t->field(Stn::lng)->text());
-    return out;
-}
 }
 
 // The chapter introduction screen: the file per language and chapter, the title, the body's
@@ -89,7 +82,7 @@ private slots:
         QCOMPARE(body(), expected);
         QCOMPARE(::title(), title);
         QVERIFY(!screen()->hdr->bHlp);
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
         QVERIFY(screen()->isVisible());
     }
 
@@ -103,7 +96,7 @@ private slots:
         QVERIFY(shipped.startsWith("An-Nas, "));
         QVERIFY(openAt(114));
         QCOMPARE(body(), shipped);
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
     }
 
     void sizes_data()
@@ -163,7 +156,7 @@ private slots:
         emit screen()->ftr->bShr->down(QPointF());
         TestApp::run(300);
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QCOMPARE(toasts(), QStringList{toast});
+        QCOMPARE(TestApp::toastTexts(), QStringList{toast});
         // The share sheet: the same text, no notice, the screen unchanged.
         TestApp::run(6000);
         ShareSheet::setAvailableForTests(true);
@@ -172,11 +165,9 @@ private slots:
         const int sheets = ShareSheet::last().count;
         emit screen()->ftr->bShr->down(QPointF());
         TestApp::run(300);
-        ShareSheet::setAvailableForTests(false);
-        Shr::init();
         QCOMPARE(ShareSheet::last().count, sheets + 1);
         QCOMPARE(ShareSheet::last().text, expected);
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
         QCOMPARE(TestApp::curId(), QString("chpInt"));
     }
 
@@ -208,7 +199,7 @@ private slots:
         QVERIFY(openAt(6));
         QCOMPARE(Dta::chpIntTxt, QString());
         QCOMPARE(body(), QString());
-        QCOMPARE(toasts(), QStringList{toast});
+        QCOMPARE(TestApp::toastTexts(), QStringList{toast});
         QVERIFY(::title().endsWith("(6)"));
         screen()->hardBck();
         TestApp::run(600);

@@ -13,6 +13,7 @@
 #include "ast/Sel.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/Notice.h"
 #include "plat/TextField.h"
 #include <QDir>
 #include <QtTest>
@@ -43,16 +44,7 @@ QStringList shownNumbers()
     return out;
 }
 
-void touch(Clip* c) { emit c->down(c->sceneBoundingRect().center()); }
 
-QStringList toasts()
-{
-    QStringList out;
-    for (QGraphicsItem* k : App::thsPge()->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            out << t->field(Stn::lng)->text();
-    return out;
-}
 }
 
 // The favourites: paging and numbering, selection, a row's delete, Delete all, Select into the
@@ -94,11 +86,11 @@ private slots:
         QCOMPARE(shownNumbers(), numbers);
         QCOMPARE(screen()->itm->bNxt->isVisible(), next);
         QCOMPARE(screen()->itm->bPrv->isVisible(), previous);
-        QCOMPARE(screen()->msg->isVisible(), count == 0);
+        QCOMPARE(screen()->bdyMsg->isVisible(), count == 0);
         QCOMPARE(screen()->ftr->bDel->isVisible(), count > 0);
         QVERIFY(!screen()->ftr->bSel->isVisible());
         if (count == 0)
-            QCOMPARE(screen()->msgTtl->text(), QString("No Favourites were found"));
+            QCOMPARE(screen()->bdyMsg->ttl->text(), QString("No Favourites were found"));
         else
             QCOMPARE(screen()->row(1)->txtDet->text(), favLst::BItm::label(Fav::lst[(page - 1) * 10], "en"));
     }
@@ -115,7 +107,7 @@ private slots:
         TestApp::run(300);
         QCOMPARE(Fav::pge, 1u);
         QCOMPARE(shownNumbers().size(), 10);
-        touch(screen()->row(10));
+        TestApp::touch(screen()->row(10));
         QCOMPARE(Fav::sel, 10u);
     }
 
@@ -126,17 +118,17 @@ private slots:
         TestApp app("en");
         Fav::lst = {"1:7", "2:255", "36:1"};
         open();
-        touch(screen()->row(2));
+        TestApp::touch(screen()->row(2));
         QCOMPARE(Fav::sel, 2u);
         QVERIFY(screen()->row(2)->bDel->isActive());
-        touch(screen()->row(2));
+        TestApp::touch(screen()->row(2));
         QCOMPARE(Fav::sel, 2u);
-        touch(screen()->row(3));
+        TestApp::touch(screen()->row(3));
         QCOMPARE(Fav::sel, 3u);
         QVERIFY(!screen()->row(2)->bDel->isActive());
         TestApp::run(1100);
         QVERIFY(screen()->ftr->bSel->isVisible());
-        touch(screen()->ftr->bSel);
+        TestApp::touch(screen()->ftr->bSel);
         QCOMPARE(Sel::chpNum, 36u);
         QCOMPARE(Sel::verNum, 1u);
         TestApp::run(300);
@@ -177,8 +169,8 @@ private slots:
         open();
         Fav::add("9:9"); // marked in the reader, not saved yet
         screen()->update();
-        touch(screen()->row(row));
-        touch(screen()->row(row)->bDel);
+        TestApp::touch(screen()->row(row));
+        TestApp::touch(screen()->row(row)->bDel);
         TestApp::run(0);
         QCOMPARE(QString::fromUtf8(app.env.storageFile(Fil::FAV)), file);
         QCOMPARE(Fav::lst.join(','), file);
@@ -186,7 +178,7 @@ private slots:
         TestApp::run(1100);
         QCOMPARE(Fav::pge, pageAfter);
         QCOMPARE(Fav::sel, 0u);
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
     }
 
     void deleteTheOnlyEntryOfAPage()
@@ -195,8 +187,8 @@ private slots:
         Fav::lst = entries(21);
         Fav::pge = 3;
         open();
-        touch(screen()->row(1));
-        touch(screen()->row(1)->bDel);
+        TestApp::touch(screen()->row(1));
+        TestApp::touch(screen()->row(1)->bDel);
         TestApp::run(1100);
         QCOMPARE(Fav::pge, 2u);
         QCOMPARE(shownNumbers().size(), 10);
@@ -209,22 +201,22 @@ private slots:
         Fav::lst = entries(25);
         Fav::pge = 3;
         open();
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
-        QVERIFY(screen()->dlg->isOpen());
-        QCOMPARE(screen()->dlg->ttl->text(), QString("Delete all favourites"));
+        QVERIFY(screen()->msg->isOpen());
+        QCOMPARE(screen()->msg->ttl->text(), QString("Delete all favourites"));
         screen()->hardBck(); // closes the dialog alone
-        QVERIFY(!screen()->dlg->isOpen());
+        QVERIFY(!screen()->msg->isOpen());
         QCOMPARE(TestApp::curId(), QString("favLst"));
         TestApp::run(600);
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
-        screen()->dlg->answer(true);
+        screen()->msg->answer(true);
         TestApp::run(1100);
         QCOMPARE(app.env.storageFile(Fil::FAV), QByteArray());
         QVERIFY(Fav::lst.isEmpty());
         QCOMPARE(Fav::pge, 1u);
-        QVERIFY(screen()->msg->isVisible());
+        QVERIFY(screen()->bdyMsg->isVisible());
         QVERIFY(!screen()->itm->bPrv->isVisible());
         QCOMPARE(TestApp::history(), QStringList({"hme", "favLst"}));
         screen()->hardBck();
@@ -258,19 +250,19 @@ private slots:
         QFile::remove(app.env.storage() + "/" + Fil::FAV);
         QVERIFY(QDir().mkpath(app.env.storage() + "/" + Fil::FAV));
         Fav::add("9:9");
-        touch(screen()->row(1));
-        touch(screen()->row(1)->bDel);
+        TestApp::touch(screen()->row(1));
+        TestApp::touch(screen()->row(1)->bDel);
         TestApp::run(0);
         QCOMPARE(Fav::lst, QStringList({"1:2", "1:3", "9:9"}));
         TestApp::run(1100);
-        QCOMPARE(toasts(), QStringList{"The favourites could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The favourites could not be saved"});
         QCOMPARE(shownNumbers().size(), 3);
-        touch(screen()->ftr->bDel);
+        TestApp::touch(screen()->ftr->bDel);
         TestApp::run(600);
-        screen()->dlg->answer(true);
+        screen()->msg->answer(true);
         TestApp::run(1100);
         QVERIFY(Fav::lst.isEmpty());
-        QCOMPARE(toasts(), QStringList{"The favourites could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The favourites could not be saved"});
     }
 
     void helpWritesNothing()

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "LogCapture.h"
 #include "app/App.h"
 #include "app/Btn.h"
@@ -79,8 +80,6 @@ void checkPictures(const hlp::PageView* v)
 class TstHlp : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Browser::reset(); }
-
     void keyAndLanguageChooseThePage_data()
     {
         QTest::addColumn<QString>("key");

@@ -3,7 +3,15 @@
 #include "ast/Sel.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
-#include "app/verNum/RangePad.h"
+#include "app/kit/RangePad.h"
+#include "app/kit/pad/BClr.h"
+#include "app/kit/pad/BKey.h"
+#include "app/kit/pad/BSel.h"
+#include "app/kit/pad/Bdy.h"
+#include "app/kit/pad/Brd.h"
+#include "app/kit/pad/Dgts.h"
+#include "app/kit/pad/Ftr.h"
+#include "app/kit/pad/Info.h"
 #include "app/hlp/Page.h"
 #include <QtTest>
 #include <QRegularExpression>
@@ -162,7 +170,7 @@ QString translator(const QString& table)
     return credit.match(QString::fromUtf8(f.readAll())).captured(1);
 }
 
-verNum::Pad* pad() { return verNum::Pad::current(); }
+kit::Pad* pad() { return kit::Pad::current(); }
 
 // Home, the chapter list, then the pad (for the verse pad, of a chapter); then the digits,
 // each after the one before has let the keys go.
@@ -218,7 +226,7 @@ private slots:
         // The pad shows the same two verses for the same number.
         TestApp app(lng);
         enter(id, 0, n);
-        auto* p = static_cast<verNum::RangePad*>(pad());
+        auto* p = static_cast<kit::RangePad*>(pad());
         QCOMPARE(p->entry(), n.toUInt());
         QCOMPARE(p->brdAz->val->text(), ex[1]);
         QCOMPARE(p->brdTa->val->text(), ex[2]);

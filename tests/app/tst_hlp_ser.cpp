@@ -184,23 +184,20 @@ private slots:
         // Arabic: two words joined and a third apart; the result line accents the terms.
         QString ar = kit::SerFrm::persianLetters(queries[0]);
         QVERIFY(ar.contains(QLatin1Char('_')) && ar.contains(QLatin1Char(' ')));
-        Sel::serWrd = Ser::getTrm(ar);
-        QCOMPARE(Sel::serWrd.size(), 2);
-        Ser::reset();
-        Ser::ser();
-        QVERIFY(!Sel::serRes.isEmpty());
+        const QStringList arTerms = Ser::getTrm(ar);
+        QCOMPARE(arTerms.size(), 2);
+        QVERIFY(!Ser::find(arTerms).isEmpty());
         const QStringList arShown = accents(lines[at[0] + 1]);
-        for (const QString& t : Sel::serWrd)
+        for (const QString& t : arTerms)
             QVERIFY2(arShown.contains(t), qPrintable(t));
 
         // Persian: a whole word between underscores, which the search finds on its own.
         QString fa = queries[1];
         QVERIFY(fa.startsWith(QLatin1Char('_')) && fa.endsWith(QLatin1Char('_')));
-        Sel::serWrd = Ser::getTrm(fa);
-        QCOMPARE(Sel::serWrd.size(), 1);
-        Ser::serFa();
-        QVERIFY(!Ser::resFaVerIds.isEmpty());
-        QVERIFY(accents(lines[at[1] + 1]).contains(Sel::serWrd[0].trimmed()));
+        const QStringList faTerms = Ser::getTrm(fa);
+        QCOMPARE(faTerms.size(), 1);
+        QVERIFY(!Ser::findFa(faTerms).isEmpty());
+        QVERIFY(accents(lines[at[1] + 1]).contains(faTerms[0].trimmed()));
 
         // Root: a root of the dictionary, no underscore; the five forms its result line names
         // are forms of that root, and the root search finds verses for them.
@@ -222,10 +219,9 @@ private slots:
         }
         QCOMPARE(prefixed, 4);
         QCOMPARE(suffixed, 1);
-        Sel::serWrd = Ser::rutTrm(forms.join(QLatin1Char(' ')));
-        Ser::serRut();
-        QVERIFY(!Ser::rutResVerIds.isEmpty());
-        QCOMPARE(QSet<QString>(Ser::rutResWrdRaw.begin(), Ser::rutResWrdRaw.end()).size(), 5);
+        const Ser::Forms found = Ser::findRut(Ser::rutTrm(forms.join(QLatin1Char(' '))));
+        QVERIFY(!found.verIds.isEmpty());
+        QCOMPARE(QSet<QString>(found.forms.begin(), found.forms.end()).size(), 5);
     }
 
     // The key-word example: one line of the key-word table, its fields as each page shows

@@ -22,7 +22,6 @@
 namespace {
 hme::Hme* home() { return dynamic_cast<hme::Hme*>(App::thsPge()); }
 
-void touch(Clip* c) { emit c->down(QPointF()); }
 
 QByteArray news(const QString& date)
 {
@@ -68,8 +67,8 @@ private slots:
         QCOMPARE(h->bNte->pos(), QPointF(299, 967));
         // Nothing takes a touch during the entry.
         TestApp::run(300);
-        touch(h->bSel1);
-        touch(h->bLng);
+        TestApp::touch(h->bSel1);
+        TestApp::touch(h->bLng);
         TestApp::run(400);
         QCOMPARE(TestApp::curId(), QString("hme"));
         QCOMPARE(Stn::lng, QString("fa"));
@@ -106,7 +105,7 @@ private slots:
         QFETCH(QString, target);
         TestApp app;
         TestApp::run(800);
-        touch(home()->btns[hme::Hme::BTNS.indexOf(button)]);
+        TestApp::touch(home()->btns[hme::Hme::BTNS.indexOf(button)]);
         TestApp::run(240);
         QCOMPARE(TestApp::curId(), QString("hme")); // during the press
         TestApp::run(20);
@@ -120,7 +119,7 @@ private slots:
         TestApp::run(2000);
         const QByteArray saved = app.env.storageFile("ZB73/fil/stn.txt");
         hme::Hme* h = home();
-        touch(h->bLng); // at once, with no press
+        TestApp::touch(h->bLng); // at once, with no press
         QCOMPARE(Stn::lng, QString("en"));
         QCOMPARE(h->bSer->txtLbl->opacity(), 0.0);
         QCOMPARE(h->bAbt->icn->y(), 30.0);
@@ -129,13 +128,13 @@ private slots:
         QCOMPARE(h->bSer->txtLbl->family(), QString("Franklin Gothic Medium"));
         QCOMPARE(h->bAbt->icn->y(), 0.0);
         QCOMPARE(h->bLng->face->currentLabel(), QString("en"));
-        touch(h->bLng);
+        TestApp::touch(h->bLng);
         QCOMPARE(Stn::lng, QString("fa"));
         TestApp::run(500);
         QCOMPARE(h->bSer->txtLbl->text(), QString("جستجوی کلمه"));
         QCOMPARE(h->bLng->face->currentLabel(), QString("fa"));
         Stn::lng = "xx"; // a value of no language
-        touch(h->bLng);
+        TestApp::touch(h->bLng);
         QCOMPARE(Stn::lng, QString("fa"));
         // Nothing is written; no control changed its place.
         QCOMPARE(app.env.storageFile("ZB73/fil/stn.txt"), saved);
@@ -147,8 +146,8 @@ private slots:
     {
         TestApp app;
         TestApp::run(1000);
-        touch(home()->bLng);
-        touch(home()->bSel1);
+        TestApp::touch(home()->bLng);
+        TestApp::touch(home()->bSel1);
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("sel1"));
         TestApp::run();
@@ -162,7 +161,7 @@ private slots:
         QCOMPARE(App::i->loading->currentLabel(), QString("en"));
         Mov::fwd("hme");
         TestApp::run(1500);
-        touch(home()->bLng);
+        TestApp::touch(home()->bLng);
         Mov::fwd("sel1");
         TestApp::run();
         QVERIFY(sel1::Sel1::current()->ftr->bBck->x() > 300);
@@ -215,7 +214,7 @@ private slots:
         QCOMPARE(h->bBok->isActive(), !opens.isEmpty());
         TestApp::run(1500);
         QCOMPARE(h->bBok->mrk->isVisible(), !opens.isEmpty());
-        touch(h->bBok);
+        TestApp::touch(h->bBok);
         TestApp::run(260);
         if (opens.isEmpty()) {
             QCOMPARE(TestApp::curId(), QString("hme"));
@@ -234,11 +233,11 @@ private slots:
         hme::Hme* h = home();
         TestApp::run(1500); // seen, but not yet listening
         QVERIFY(h->bBokMnu->isVisible());
-        touch(h->bBokMnu);
+        TestApp::touch(h->bBokMnu);
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("hme"));
         TestApp::run(600); // 2 s after it was activated
-        touch(h->bBokMnu);
+        TestApp::touch(h->bBokMnu);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(Sel::chpNum, 5u);
@@ -272,7 +271,7 @@ private slots:
         // The banner's title in the interface language, not the first look it was built with.
         QCOMPARE(home()->bNws->nwsTtl->currentLabel(), QString("fa"));
         QCOMPARE(srv->count("/news/NwsZB73.txt"), 1);
-        touch(home()->bNws);
+        TestApp::touch(home()->bNws);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("nws"));
         QVERIFY(!Nws::shouldShow);

@@ -7,19 +7,13 @@
 #include "plat/Clock.h"
 #include "plat/Fonts.h"
 #include "plat/TextField.h"
+#include "TestApp.h"
 #include <QtTest>
 #include <memory>
 
 namespace {
 void run(int ms) { Clock::advance(ms); }
 
-// A touch on a control that ends dy units lower, released over it.
-void touch(Clip* c, qreal dy = 0)
-{
-    const QPointF at = c->sceneBoundingRect().center();
-    emit c->down(at);
-    emit c->up(at + QPointF(0, dy));
-}
 }
 
 // The hold repeat, the stepping selector and the two-way toggle.
@@ -146,17 +140,17 @@ private slots:
         s.init();
         s.activate();
         QCOMPARE(s.txt->text(), QString("Inactive"));
-        touch(s.bPls);
+        TestApp::touchAndLift(s.bPls);
         QCOMPARE(s.value(), 0); // when the press ends
         run(250);
         QCOMPARE(s.value(), 1);
         QCOMPARE(s.txt->text(), QString("1 Times"));
-        touch(s.bPls, 3); // a scroll, not a tap
+        TestApp::touchAndLift(s.bPls, 3); // a scroll, not a tap
         run(500);
         QCOMPARE(s.value(), 1);
-        touch(s.bMin, -2.5);
+        TestApp::touchAndLift(s.bMin, -2.5);
         run(100);
-        touch(s.bMin); // during the first press: each steps at the end of its own
+        TestApp::touchAndLift(s.bMin); // during the first press: each steps at the end of its own
         run(150);
         QCOMPARE(s.value(), 0);
         run(100);
@@ -169,7 +163,7 @@ private slots:
         run(250);
         QCOMPARE(s.value(), 0);
         // A press that ends after the selector went deaf steps nothing.
-        touch(s.bPls);
+        TestApp::touchAndLift(s.bPls);
         s.deactivate();
         run(250);
         QCOMPARE(s.value(), 0);
@@ -195,24 +189,24 @@ private slots:
         QList<bool> changed, slid;
         t.onChange = [&](bool f) { changed << f; };
         t.onSlid = [&](bool f) { slid << f; };
-        touch(&t, 3); // a scroll
+        TestApp::touchAndLift(&t, 3); // a scroll
         QVERIFY(changed.isEmpty());
-        touch(&t, 2);
+        TestApp::touchAndLift(&t, 2);
         QCOMPARE(changed, QList<bool>{false}); // at the tap
         QVERIFY(!t.isFirst() && t.isSliding());
         run(250);
         QVERIFY(t.slider->x() > -106 && t.slider->x() < 106);
-        touch(&t); // ignored while it slides
+        TestApp::touchAndLift(&t); // ignored while it slides
         QCOMPARE(changed.size(), 1);
         run(250);
         QCOMPARE(t.slider->x(), 106.0);
         QCOMPARE(slid, QList<bool>{false});
-        touch(&t);
+        TestApp::touchAndLift(&t);
         run(500);
         QCOMPARE(changed, (QList<bool>{false, true}));
         QCOMPARE(t.slider->x(), -106.0);
         // Switched off during a slide: it arrives and stays deaf.
-        touch(&t);
+        TestApp::touchAndLift(&t);
         t.deactivate();
         run(500);
         QCOMPARE(t.slider->x(), 106.0);

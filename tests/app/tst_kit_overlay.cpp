@@ -2,6 +2,7 @@
 #include "app/Scr.h"
 #include "app/kit/Overlay.h"
 #include "app/kit/Overlays.h"
+#include "OverlayWalk.h"
 #include "TestApp.h"
 #include <QPointer>
 #include <QtTest>
@@ -52,34 +53,12 @@ private slots:
         TestApp app;
         auto* o = new Probe(TestApp::cur());
         QVERIFY(!o->isVisible());
-        QCOMPARE(o->pos(), QPointF(300, 500));
-        o->hide();
-        QVERIFY(!o->isClosing());
-
-        o->show();
-        QVERIFY(o->isVisible() && o->ok->isActive() && o->touch());
-        QCOMPARE(o->scaleX(), 0.0);
-        o->show();
-        QCOMPARE(o->openings, 1);
-        TestApp::run(500);
-        QCOMPARE(o->scaleX(), 1.0);
-        QCOMPARE(o->opacity(), 1.0);
-
-        o->hide();
-        QVERIFY(o->isClosing() && !o->ok->isActive() && !o->touch());
-        TestApp::run(250);
-        o->show(); // closing: nothing
-        QCOMPARE(o->openings, 1);
-        TestApp::run(250);
-        QVERIFY(!o->isVisible() && !o->isClosing());
-
-        // Closed during its pop-in: the pop-out alone runs on and ends hidden at 0.
-        o->show();
-        TestApp::run(300);
-        o->hide();
-        TestApp::run(500);
-        QVERIFY(!o->isVisible() && !o->isClosing());
-        QCOMPARE(o->scaleX(), 0.0);
+        QCOMPARE(o->pos(), QPointF(300, 500)); // built in the middle
+        walkOverlay(o, [o] { return o->ok->isActive() && o->touch(); }, [o] { return !o->ok->isActive() && !o->touch(); });
+        if (QTest::currentTestFailed())
+            return;
+        // A second opening while open and one while closing were none.
+        QCOMPARE(o->openings, 2);
 
         o->show();
         TestApp::run(100);

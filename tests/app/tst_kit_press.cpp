@@ -19,7 +19,6 @@ struct Counted {
     }
 };
 
-void touch(Btn* b) { emit b->down(QPointF()); }
 }
 
 class TstKitPress : public QObject {
@@ -45,12 +44,12 @@ private slots:
         QFETCH(int, actsAtTouch);
         TestApp app;
         Counted c{Btn::Press(style)};
-        touch(c.b);
+        TestApp::touch(c.b);
         QCOMPARE(c.acts, actsAtTouch);
         QCOMPARE(c.b->isPressing(), actsAtTouch == 0);
         TestApp::run(125);
         QCOMPARE(c.b->scaleX(), deepest);
-        touch(c.b); // during the press: not a second one (at touch: a second action)
+        TestApp::touch(c.b); // during the press: not a second one (at touch: a second action)
         TestApp::run(124);
         QCOMPARE(c.acts, actsAtTouch * 2);
         TestApp::run(1);
@@ -75,7 +74,7 @@ private slots:
         Counted t(Btn::Press::AtTouch);
         t.b->deactivate();
         t.b->doBtn();
-        touch(t.b);
+        TestApp::touch(t.b);
         QCOMPARE(t.acts, 0);
     }
 
@@ -103,14 +102,14 @@ private slots:
     {
         TestApp app;
         Counted c(Btn::Press::Once);
-        touch(c.b);
+        TestApp::touch(c.b);
         QVERIFY(!c.b->isActive());
         TestApp::run(125);
         QCOMPARE(c.b->scaleX(), 0.8);
-        touch(c.b);
+        TestApp::touch(c.b);
         TestApp::run(125);
         QCOMPARE(c.acts, 1);
-        touch(c.b);
+        TestApp::touch(c.b);
         TestApp::run(250);
         QCOMPARE(c.acts, 1);
         c.b->activate();

@@ -23,7 +23,6 @@ namespace {
 sel1::Sel1* list() { return sel1::Sel1::current(); }
 sel1::ChpLst* rows() { return list()->bdy->chpBrd->chpLst; }
 sel1::Ftr* ftr() { return list()->ftr; }
-void touch(Clip* c) { emit c->down(QPointF()); }
 
 // Opens the chapter list (its first-use tip seen already).
 void openList(const QString& order = "num12")
@@ -237,7 +236,7 @@ private slots:
         tap(rowPoint(5)); // the marked row again
         QCOMPARE(rows()->bgSel->opacity(), 1.0);
         // Select: the verse pad for that chapter.
-        touch(f->bSel);
+        TestApp::touch(f->bSel);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("verNum"));
         QCOMPARE(Sel::chpNum, 5u);
@@ -257,8 +256,8 @@ private slots:
         sel1::BSrt* num = list()->bdy->bSrtL;
         sel1::BSrt* nme = list()->bdy->bSrtR;
         const auto press = [](sel1::BSrt* t) {
-            touch(t);
-            touch(t); // heard once: the toggle stops listening during its press
+            TestApp::touch(t);
+            TestApp::touch(t); // heard once: the toggle stops listening during its press
             TestApp::run(260);
         };
         QVERIFY(num->arwMc->isVisible() && !num->bgHl->isVisible());
@@ -289,7 +288,7 @@ private slots:
         QCOMPARE(Sel::chpNum, 4u);
         TestApp::run(200);
         QVERIFY(ftr()->bKey->isVisible()); // still shrinking
-        touch(num);
+        TestApp::touch(num);
         TestApp::run(250);
         QCOMPARE(Sel::chpNum, 0u);
         QVERIFY(!ftr()->bSel->isVisible());
@@ -318,8 +317,8 @@ private slots:
         app.start();
         for (int i = 0; i < 3; ++i) {
             openList();
-            touch(ftr()->bKey);
-            touch(ftr()->bKey); // one press draws once
+            TestApp::touch(ftr()->bKey);
+            TestApp::touch(ftr()->bKey); // one press draws once
             TestApp::run(260);
             QCOMPARE(TestApp::curId(), QString("shw"));
             QCOMPARE(TestApp::history(), QStringList({"hme", "sel1", "shw"}));
@@ -338,7 +337,7 @@ private slots:
         app.putData("keyVer.txt", "");
         app.start();
         openList();
-        touch(ftr()->bKey);
+        TestApp::touch(ftr()->bKey);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(Sel::chpNum, 1u);
@@ -360,7 +359,7 @@ private slots:
         }
         QVERIFY(drawn.size() > 50); // at random, not one verse
         const QString kind = Stn::shwTyp;
-        touch(ftr()->bKey);
+        TestApp::touch(ftr()->bKey);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QVERIFY(Sel::verNum >= 1 && Sel::verNum <= Qrn::ttlVer(Sel::chpNum));
@@ -391,7 +390,7 @@ private slots:
             b = ftr()->bBck;
         else if (button == "bJoz")
             b = ftr()->bJoz;
-        touch(b);
+        TestApp::touch(b);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), target);
         // Back leaves home alone in the history, whatever it held; the pads stand above the list.

@@ -8,12 +8,19 @@
 #include "app/jozNum/JozNum.h"
 #include "app/pgeNum/PgeNum.h"
 #include "app/kit/Hdr.h"
+#include "app/kit/pad/BClr.h"
+#include "app/kit/pad/BKey.h"
+#include "app/kit/pad/BSel.h"
+#include "app/kit/pad/Bdy.h"
+#include "app/kit/pad/Brd.h"
+#include "app/kit/pad/Dgts.h"
+#include "app/kit/pad/Ftr.h"
+#include "app/kit/pad/Info.h"
 #include "app/verNum/VerNum.h"
 #include <QtTest>
 
 namespace {
-verNum::Pad* pad() { return verNum::Pad::current(); }
-void touch(Clip* c) { emit c->down(QPointF()); }
+kit::Pad* pad() { return kit::Pad::current(); }
 
 // The road to a pad: home, the chapter list, then the pad (for the verse pad, of a chapter).
 void openPad(const QString& id, unsigned chapter = 0)
@@ -30,7 +37,7 @@ void openPad(const QString& id, unsigned chapter = 0)
 void type(const QString& digits)
 {
     for (QChar d : digits) {
-        touch(pad()->bdy->dgts->b[d.digitValue()]);
+        TestApp::touch(pad()->bdy->dgts->b[d.digitValue()]);
         TestApp::run(260);
     }
 }
@@ -99,9 +106,9 @@ private slots:
         auto* v = static_cast<verNum::VerNum*>(pad());
         QCOMPARE(v->hdr->ttl->text(), QString("بقره"));
         QCOMPARE(Sel::chpNmeEn, QString("Al-Baqara"));
-        touch(v->bdy->dgts->b[5]);
+        TestApp::touch(v->bdy->dgts->b[5]);
         QCOMPARE(Sel::verNum, 5u); // at touch-down
-        touch(v->bdy->dgts->b[3]); // during the first key's press: not heard
+        TestApp::touch(v->bdy->dgts->b[3]); // during the first key's press: not heard
         QVERIFY(entryHidden());
         TestApp::run(250);
         QCOMPARE(Sel::verNum, 5u);
@@ -109,7 +116,7 @@ private slots:
         TestApp::run(260);
         QVERIFY(entryShown());
         // The clear key empties the entry at the end of its press.
-        touch(v->bdy->bClr);
+        TestApp::touch(v->bdy->bClr);
         TestApp::run(260);
         QCOMPARE(Sel::verNum, 0u);
         TestApp::run(500);
@@ -135,7 +142,7 @@ private slots:
         TestApp app;
         openPad("verNum", 2);
         type("255");
-        touch(pad()->ftr->bSel);
+        TestApp::touch(pad()->ftr->bSel);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(at(), QString("2:255"));
@@ -177,13 +184,13 @@ private slots:
         type(entered);
         TestApp::run(800);
         if (clearing.isEmpty())
-            touch(pad()->bdy->bClr);
+            TestApp::touch(pad()->bdy->bClr);
         else
-            touch(pad()->bdy->dgts->b[clearing.toInt()]);
+            TestApp::touch(pad()->bdy->dgts->b[clearing.toInt()]);
         TestApp::run(260);
         QCOMPARE(pad()->entry(), 0u);
         QVERIFY(pad()->ftr->bSel->isVisible()); // still shrinking
-        touch(pad()->ftr->bSel);
+        TestApp::touch(pad()->ftr->bSel);
         TestApp::run(1000);
         QCOMPARE(TestApp::curId(), id);
         QVERIFY(!pad()->ftr->bSel->isVisible());
@@ -196,7 +203,7 @@ private slots:
         auto* j = static_cast<jozNum::JozNum*>(pad());
         QCOMPARE(j->hdr->ttl->text(), QString("شماره جزء"));
         QVERIFY(entryHidden());
-        touch(j->bdy->dgts->b[3]);
+        TestApp::touch(j->bdy->dgts->b[3]);
         // At touch-down: the boards show juz 3 and where it begins and ends.
         QVERIFY(j->brdNum->isVisible() && j->brdAz->isVisible() && j->brdTa->isVisible());
         QCOMPARE(j->brdNum->val->text(), QString("3"));
@@ -215,7 +222,7 @@ private slots:
         QCOMPARE(Sel::jozAz, QString("78:1"));
         QCOMPARE(Sel::jozTa, QString("114:6"));
         TestApp::run(800);
-        touch(j->ftr->bSel);
+        TestApp::touch(j->ftr->bSel);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(at(), QString("78:1")); // the first verse, never the last or the number
@@ -265,7 +272,7 @@ private slots:
         QCOMPARE(p->brdAz->val->text(), QString("112:1"));
         QCOMPARE(p->brdTa->val->text(), QString("114:6"));
         TestApp::run(800);
-        touch(p->ftr->bSel);
+        TestApp::touch(p->ftr->bSel);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QCOMPARE(at(), QString("112:1"));
@@ -324,7 +331,7 @@ private slots:
         Mov::fwd(id);
         TestApp::run();
         Bck::setHistory({"hme", "favLst", id}); // whatever lies below the pad
-        touch(pad()->ftr->bBck);
+        TestApp::touch(pad()->ftr->bBck);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("sel1"));
         QCOMPARE(TestApp::history(), QStringList({"hme", "sel1"}));
@@ -334,7 +341,7 @@ private slots:
     {
         TestApp app;
         openPad("verNum", 2);
-        touch(pad()->hdr->bHlp);
+        TestApp::touch(pad()->hdr->bHlp);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("hlp"));
         QCOMPARE(Hlp::thsPge, QString("verNum"));
@@ -349,7 +356,7 @@ private slots:
         Sel::chpNum = 1;
         Mov::fwd("verNum");
         TestApp::run();
-        touch(pad()->ftr->bHme);
+        TestApp::touch(pad()->ftr->bHme);
         TestApp::run(260);
         QCOMPARE(TestApp::curId(), QString("hme"));
         QCOMPARE(TestApp::history(), QStringList({"hme"}));

@@ -13,6 +13,7 @@
 #include "ast/StgTxt.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "plat/ShareSheet.h"
 #include "plat/TextField.h"
 #include "plat/TextInput.h"
@@ -37,15 +38,6 @@ void press(Btn* b)
 {
     emit b->down(b->sceneBoundingRect().center());
     TestApp::run(260);
-}
-
-QStringList toasts()
-{
-    QStringList out;
-    for (QGraphicsItem* k : App::thsPge()->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            out << t->field(Stn::lng)->text();
-    return out;
 }
 
 constexpr Qt::Alignment SIDES = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
@@ -184,7 +176,7 @@ private slots:
         if (!shared.isEmpty())
             QCOMPARE(ShareSheet::last().text, shared);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-        QCOMPARE(toasts(), message);
+        QCOMPARE(TestApp::toastTexts(), message);
         QCOMPARE(app.env.storageFile(Fil::NTE), before);
         Shr::reset();
     }
@@ -251,7 +243,7 @@ private slots:
         screen()->hardBck();
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("hme"));
-        QCOMPARE(toasts(), QStringList{"The note could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The note could not be saved"});
         QCOMPARE(StgTxt::txt, QString("typed"));
     }
 };

@@ -9,6 +9,7 @@
 #include "plat/Browser.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include <QtTest>
 
 using nws::NwsHtml;
@@ -150,7 +151,6 @@ private slots:
     {
         TestApp app("en");
         TestApp::run(800);
-        Browser::reset();
         openWith("\u062e\u0628\u0631", "Read (more) at http://a.com/x. <b>Now</b>");
         nws::Nws* s = screen();
         QVERIFY(s);

@@ -13,21 +13,8 @@
 #include "app/_maskInv/MaskInv.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
-#include "app/_standIn/StandIn.h"
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>
-
-namespace {
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
-}
-}
 
 class TstOverlays : public QObject {
     Q_OBJECT
@@ -41,7 +28,7 @@ private slots:
         App::i->remPge(TestApp::cur());
         QCOMPARE(App::i->loading->currentLabel(), QString("fa"));
         QVERIFY(App::i->loading->isVisible());
-        App::i->addPge(new StandIn());
+        App::i->addPge(new Scr()); // a plain screen in the place of the one removed
     }
 
     void nightMask()
@@ -95,17 +82,17 @@ private slots:
         auto* b = new Toast();
         b->show(s, "\u062e\u0637\u0627 \u062f\u0631 \u0627\u062a\u0635\u0627\u0644"); // another language, same frame
         QCOMPARE(b->currentLabel(), QString("en"));
-        QCOMPARE(toastsOn(s).size(), 2);
+        QCOMPARE(TestApp::toasts(s).size(), 2);
         QVERIFY(b->zValue() >= a->zValue());
         QCOMPARE(s->childItems().indexOf(b) > s->childItems().indexOf(a), true); // the newest on top
         TestApp::run(2999); // 3.999 s after the first
-        QCOMPARE(toastsOn(s).size(), 2);
+        QCOMPARE(TestApp::toasts(s).size(), 2);
         TestApp::run(1);
-        QCOMPARE(toastsOn(s).size(), 1); // gone 4 s after show with a hold of 2
+        QCOMPARE(TestApp::toasts(s).size(), 1); // gone 4 s after show with a hold of 2
         TestApp::run(1499);
-        QCOMPARE(toastsOn(s).size(), 1);
+        QCOMPARE(TestApp::toasts(s).size(), 1);
         TestApp::run(1);
-        QCOMPARE(toastsOn(s).size(), 0); // 4.5 s with the default hold
+        QCOMPARE(TestApp::toasts(s).size(), 0); // 4.5 s with the default hold
 
         // A toast leaves with its screen and never shows on the next one.
         auto* c = new Toast();
@@ -114,7 +101,7 @@ private slots:
         Mov::fwd("stn");
         TestApp::run(100);
         QVERIFY(!gone);
-        QCOMPARE(toastsOn(TestApp::cur()).size(), 0);
+        QCOMPARE(TestApp::toasts(TestApp::cur()).size(), 0);
     }
 
     void tipIsRecordedOnceByItsOkButton()

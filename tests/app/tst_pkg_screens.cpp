@@ -39,6 +39,7 @@
 #include "plat/Timer.h"
 #include "plat/Tween.h"
 #include "TestApp.h"
+#include "app/kit/Notice.h"
 #include "TestHttpServer.h"
 #include <QDir>
 #include <QFile>
@@ -82,14 +83,6 @@ int rowsShown()
     return n;
 }
 bool shown(Clip* c) { return c->isVisible() && c->scaleX() > 0.5 && c->opacity() > 0.5; }
-QStringList toasts(QGraphicsItem* screen)
-{
-    QStringList out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            out << t->field(Stn::lng)->text();
-    return out;
-}
 void openList()
 {
     Mov::fwd("pkgLst");
@@ -161,8 +154,8 @@ private slots:
         TestApp app("en");
         openList();
         QVERIFY(lst()->bdyMsg->isVisible());
-        QCOMPARE(lst()->bdyMsgTtl->text(), QString("No Saved files found."));
-        QVERIFY(!lst()->bdyMsgDet->text().isEmpty());
+        QCOMPARE(lst()->bdyMsg->ttl->text(), QString("No Saved files found."));
+        QVERIFY(!lst()->bdyMsg->det->text().isEmpty());
         QCOMPARE(rowsShown(), 0);
         QVERIFY(shown(lst()->ftr->bAdd));
         QVERIFY(!lst()->ftr->bDel->isVisible());
@@ -441,14 +434,12 @@ private slots:
         QVERIFY(!shw()->ftr->bDel->isVisible());
 
         // Share without a share sheet: the toast.
-        ShareSheet::setAvailableForTests(false);
-        Shr::init();
         shw()->itm->select(3);
         TestApp::run(700);
         QCOMPARE(Ofl::fil, QString("002_003.mp3"));
         QVERIFY(shown(shw()->ftr->bShr) && shown(shw()->ftr->bDel) && shown(shw()->ftr->bSel));
         press(shw()->ftr->bShr);
-        QVERIFY(toasts(shw()).contains("Share Not Supported"));
+        QVERIFY(TestApp::toastTexts(shw()).contains("Share Not Supported"));
         ShareSheet::setAvailableForTests(true);
         Shr::init();
         press(shw()->ftr->bShr);
@@ -477,7 +468,7 @@ private slots:
         TestApp::run(1500);
         QVERIFY(!shw()->ftr->bDel->isVisible());
         QVERIFY(!shw()->player->isOpen());
-        QVERIFY(toasts(shw()).contains("The file could not be played."));
+        QVERIFY(TestApp::toastTexts(shw()).contains("The file could not be played."));
         QCOMPARE(Ofl::ttlFil, 9u);
         QCOMPARE(Ofl::sel, 0u);
 
@@ -547,7 +538,7 @@ private slots:
         TestApp::run(700);
         QVERIFY(!pl->isOpen());
         QCOMPARE(Ofl::sel, 0u);
-        QVERIFY(toasts(shw()).isEmpty());
+        QVERIFY(TestApp::toastTexts(shw()).isEmpty());
 
         // The in-app player could not read the file (it ended without a stop or an end of
         // file), or the native player failed: closed with a message, the choice cleared.
@@ -560,7 +551,7 @@ private slots:
             TestApp::run(1500);
             QVERIFY2(!pl->isOpen(), qPrintable(report));
             QCOMPARE(Ofl::sel, 0u);
-            QVERIFY(toasts(shw()).contains("The file could not be played."));
+            QVERIFY(TestApp::toastTexts(shw()).contains("The file could not be played."));
             QVERIFY(!shw()->ftr->bDel->isVisible());
             QCOMPARE(Ofl::ttlFil, 1u);
             TestApp::run(5000);

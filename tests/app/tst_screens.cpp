@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "ast/Bck.h"
 #include "app/Btn.h"
+#include "app/Cls.h"
+#include "app/ScrTbl.h"
 #include "plat/Clock.h"
 #include "ast/Dta.h"
 #include "ast/Ext.h"
@@ -18,6 +20,7 @@
 #include "app/hme/Hme.h"
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -73,6 +76,31 @@ private slots:
         QVERIFY(TestApp::cur()->isVisible());
         QVERIFY(!App::i->loading->isVisible());
         QVERIFY(App::i->isVisible());
+    }
+
+    // The table holds the 24 screens: each id makes a new screen of the class named by it, in
+    // the folder of its id, named by the id; the fixed back targets are screens of the table.
+    void tableMakesEveryScreen()
+    {
+        TestApp app;
+        const QStringList ids{"hme", "sel1", "jozNum", "pgeNum", "verNum", "shw", "serWrd", "serShw",
+                              "serShwEn", "serShwFa", "serShwInt", "serShwRut", "rutShw", "wrdLst",
+                              "wrdShw", "pkgLst", "pkgShw", "favLst", "stn", "nte", "nws", "chpInt",
+                              "abt", "hlp"};
+        QCOMPARE(ScrTbl::ids(), ids);
+        for (const QString& id : ids) {
+            std::unique_ptr<Scr> a(Cls::getPge(id));
+            std::unique_ptr<Scr> b(Cls::getPge(id));
+            QVERIFY2(a && b && a != b, qPrintable(id));
+            QCOMPARE(a->name, id);
+            QString cls = id;
+            cls[0] = cls[0].toUpper();
+            QCOMPARE(QString(a->metaObject()->className()), id + "::" + cls);
+            const ScrTbl::Row* r = ScrTbl::row(id);
+            QVERIFY(r->back.isEmpty() || ids.contains(r->back));
+            QVERIFY(r->drop.isEmpty() || ids.contains(r->drop));
+        }
+        QVERIFY(!ScrTbl::row("nowhere") && !Cls::getPge("nowhere") && !Cls::getPge(""));
     }
 
     void forwardAndBack()

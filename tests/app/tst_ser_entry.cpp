@@ -14,6 +14,7 @@
 #include "ast/Ser.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include <QtTest>
 
 using namespace serWrd;

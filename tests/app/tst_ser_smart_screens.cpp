@@ -337,9 +337,8 @@ private slots:
         QString form;
         for (const QString& r : QStringList{"رحم", "کتب", "اله", "اتی"})
             for (const QString& f : Rut::getWrds(r).split(' ')) {
-                Sel::serWrd = Ser::rutTrm(f);
-                Ser::serRut();
-                if (form.isEmpty() && Ser::rutResVerIds.size() > 10 && Ser::rutResVerIds.size() < 20)
+                const qsizetype n = Ser::findRut(Ser::rutTrm(f)).verIds.size();
+                if (form.isEmpty() && n > 10 && n < 20)
                     form = f;
             }
         QVERIFY(!form.isEmpty());

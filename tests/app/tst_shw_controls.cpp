@@ -10,6 +10,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/shw/Shw.h"
 #include "app/shw/Wait.h"

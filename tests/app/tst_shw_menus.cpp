@@ -12,6 +12,8 @@
 #include "ast/Ser.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "OverlayWalk.h"
+#include "ReaderUp.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -49,23 +51,6 @@ void fresh()
     Sel::serSel = 2;
 }
 
-// A reader on the verse, once it is up (the first-use tip is taken as seen, so that it
-// covers nothing).
-Shw* openReader(unsigned chp, unsigned ver)
-{
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    for (int i = 0; i < 200; ++i) {
-        TestApp::run(10);
-        auto* s = dynamic_cast<Shw*>(TestApp::cur());
-        if (s && s->isBorn())
-            return s;
-    }
-    return nullptr;
-}
-
 // Lets the screen that has just been added load and show itself.
 void settle()
 {
@@ -98,16 +83,6 @@ struct Destroys {
 
 MaskInv* mask() { return dynamic_cast<MaskInv*>(Pth::msk); }
 
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
-}
-
 void click(TestApp& app, QGraphicsItem* item)
 {
     const QPoint at = app.main->mapFromScene(item->mapToScene(item->boundingRect().center()));
@@ -128,60 +103,13 @@ private slots:
     void opensWhenHiddenAndClosesWhenOpen()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;
-        struct Menu {
-            Prt* clip;
-            std::function<void()> show, hide;
-            std::function<bool()> closing, listening;
-        };
-        const QList<Menu> menus{
-            {s->pgeMnu, [s] { s->pgeMnu->show(); }, [s] { s->pgeMnu->hide(); }, [s] { return s->pgeMnu->isClosing(); },
-             [s] { return s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bNgt->isActive(); }},
-            {s->wrdMnu, [s] { s->wrdMnu->show(); }, [s] { s->wrdMnu->hide(); }, [s] { return s->wrdMnu->isClosing(); },
-             [s] { return s->wrdMnu->bCcl->isActive() && s->wrdMnu->selector->bInt->isActive(); }}};
-        for (const Menu& m : menus) {
-            const QByteArray name = m.clip->metaObject()->className();
-            m.hide();
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            m.show();
-            QVERIFY2(m.clip->isVisible() && m.listening(), name);
-            QCOMPARE(m.clip->scaleX(), 0.0);
-            QCOMPARE(m.clip->scaleY(), 0.0);
-            QCOMPARE(m.clip->opacity(), 0.0);
-            TestApp::run(250);
-            QVERIFY2(m.clip->scaleY() > 0.1 && m.clip->scaleY() < 1, name);
-            TestApp::run(250);
-            QCOMPARE(m.clip->scaleX(), 1.0);
-            QCOMPARE(m.clip->scaleY(), 1.0);
-            QCOMPARE(m.clip->opacity(), 1.0);
-
-            m.hide();
-            QVERIFY2(!m.listening() && m.closing(), name);
-            TestApp::run(250);
-            const qreal half = m.clip->scaleX();
-            QVERIFY2(half > 0 && half < 0.9, name);
-            m.hide();
-            m.show();
-            QCOMPARE(m.clip->scaleX(), half);
-            QVERIFY2(m.clip->isVisible() && !m.listening(), name);
-            TestApp::run(249);
-            QVERIFY2(m.clip->isVisible(), name);
-            TestApp::run(1);
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            QCOMPARE(m.clip->opacity(), 0.0);
-
-            // Closed during its pop-in, the pop-out alone runs on, and ends hidden.
-            m.show();
-            TestApp::run(300);
-            m.hide();
-            TestApp::run(100);
-            QVERIFY2(m.clip->scaleX() < 0.9, name);
-            TestApp::run(400);
-            QVERIFY2(!m.clip->isVisible() && !m.closing(), name);
-            QCOMPARE(m.clip->scaleX(), 0.0);
-        }
+        walkOverlay(s->pgeMnu, [s] { return s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bNgt->isActive(); });
+        if (QTest::currentTestFailed())
+            return;
+        walkOverlay(s->wrdMnu, [s] { return s->wrdMnu->bCcl->isActive() && s->wrdMnu->selector->bInt->isActive(); });
     }
 
     // Each opening shows the prompt without highlight or OK, whatever was chosen before; a
@@ -190,7 +118,7 @@ private slots:
     void pageMenuMarksTheLastTap()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         shw::PgeMnu* m = s->pgeMnu;
         auto* sl = m->selector;
@@ -269,7 +197,7 @@ private slots:
         QFETCH(bool, stops);
         QFETCH(bool, backToReader);
         TestApp app;
-        Shw* s = openReader(2, 3);
+        Shw* s = readerUp(2, 3);
         QVERIFY(s);
         QPointer<shw::PgeMnu> m = s->pgeMnu;
         const QPointer<Shw> old = s;
@@ -340,7 +268,7 @@ private slots:
         QFETCH(QString, night);
         QFETCH(QString, day);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s && mask());
         shw::PgeMnu* m = s->pgeMnu;
         pgemnu::BNgt* n = m->selector->bNgt;
@@ -385,7 +313,7 @@ private slots:
         QVERIFY(MaskInv::isOn && !m->isVisible());
 
         // A new reader's menu shows the item for the mask as it stands.
-        Shw* next = openReader(1, 2);
+        Shw* next = readerUp(1, 2);
         QVERIFY(next && next != s);
         next->pgeMnu->show();
         QCOMPARE(next->pgeMnu->selector->bNgt->icnMc->currentLabel(), QString("bDay"));
@@ -403,7 +331,7 @@ private slots:
     {
         {
             TestApp app;
-            Shw* s = openReader(2, 3);
+            Shw* s = readerUp(2, 3);
             QVERIFY(s);
             s->pgeMnu->show();
             press(s->pgeMnu->selector->bBok);
@@ -425,7 +353,7 @@ private slots:
                 app.putData("pge/shw/txt.xml", table);
             }
             app.start();
-            Shw* s = openReader(1, 5);
+            Shw* s = readerUp(1, 5);
             QVERIFY(s);
             s->pgeMnu->show();
             TestApp::run(500);
@@ -435,7 +363,7 @@ private slots:
             press(s->pgeMnu->bOk);
             QVERIFY(LogCapture::has("Save ERR! "));
             QVERIFY(s->pgeMnu->isClosing());
-            const QList<Toast*> toasts = toastsOn(s);
+            const QList<Toast*> toasts = TestApp::toasts(s);
             QCOMPARE(toasts.size(), 1);
             QCOMPARE(toasts[0]->field("en")->text(), QString(ownText ? "No bookmark" : "The bookmark could not be saved"));
             TestApp::run(500);
@@ -470,7 +398,7 @@ private slots:
         QFETCH(QList<qreal>, places);
         QFETCH(QList<qreal>, sizes);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         shw::PgeMnu* m = s->pgeMnu;
         m->show();
@@ -530,7 +458,7 @@ private slots:
         QFETCH(unsigned, wrd);
         QFETCH(QStringList, forms);
         TestApp app;
-        Shw* s = openReader(chp, ver);
+        Shw* s = readerUp(chp, ver);
         QVERIFY(s);
         Ser::wrdNum = wrd;
         shw::WrdMnu* m = s->wrdMnu;
@@ -562,7 +490,7 @@ private slots:
         QFETCH(QStringList, fields);
         TestApp app;
         fresh();
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         Ser::wrdNum = 2;
         shw::WrdMnu* m = s->wrdMnu;
@@ -607,7 +535,7 @@ private slots:
     void wordMenuOpensBlankAndKeepsItsWord()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         shw::WrdMnu* m = s->wrdMnu;
         auto* sl = m->selector;
@@ -665,7 +593,7 @@ private slots:
     void touchesReachTheItems()
     {
         TestApp app;
-        Shw* s = openReader(2, 2);
+        Shw* s = readerUp(2, 2);
         QVERIFY(s);
         s->pgeMnu->show();
         TestApp::run(500);

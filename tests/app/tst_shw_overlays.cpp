@@ -9,6 +9,8 @@
 #include "plat/ShareSheet.h"
 #include "ast/Shr.h"
 #include "ast/Stn.h"
+#include "OverlayWalk.h"
+#include "ReaderUp.h"
 #include "TestApp.h"
 #include "plat/TextField.h"
 #include "LogCapture.h"
@@ -30,33 +32,6 @@ const QString RULE = QStringLiteral("______________");
 const QString MISSING = QStringLiteral("<missing>");
 
 QString lines(const QStringList& parts) { return parts.join(CRLF); }
-
-// A reader on the verse, once it is up (the first-use tip is taken as seen, so that it
-// covers nothing).
-Shw* openReader(unsigned chp, unsigned ver)
-{
-    Hlp::add(ScreenHlp::SHW_DblTap_Ar);
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Mov::fwd("shw");
-    for (int i = 0; i < 200; ++i) {
-        TestApp::run(10);
-        auto* s = dynamic_cast<Shw*>(TestApp::cur());
-        if (s && s->isBorn())
-            return s;
-    }
-    return nullptr;
-}
-
-QList<Toast*> toastsOn(QGraphicsItem* screen)
-{
-    QList<Toast*> out;
-    for (QGraphicsItem* k : screen->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            if (t->isVisible())
-                out.append(t);
-    return out;
-}
 
 // A chapter 2 file whose third verse has footnotes and which stops after verse 5.
 QByteArray chapter2(const QString& tag)
@@ -147,7 +122,7 @@ private slots:
         app.putData("qrn/2.txt", chapter2("fa"));
         app.putData("qrn/en/2.txt", chapter2("en"));
         Stn::shwLng = "ar";
-        Shw* s = openReader(2, 3);
+        Shw* s = readerUp(2, 3);
         QVERIFY(s);
         const QString arabic = Dta::qrnFul.value(Qrn::getVerID(2, 3));
         QVERIFY(arabic.contains(QChar(0x0644))); // an Arabic line
@@ -183,7 +158,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, notice);
         TestApp app(lng);
-        Shw* s = openReader(1, 2);
+        Shw* s = readerUp(1, 2);
         QVERIFY(s);
         QVERIFY(!Shr::isSupported);
         TxtCpy* d = s->txtCpy;
@@ -197,7 +172,7 @@ private slots:
         emit d->bCpy->down(QPointF());
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
         QCOMPARE(ShareSheet::last().count, sheets);
-        const QList<Toast*> toasts = toastsOn(s);
+        const QList<Toast*> toasts = TestApp::toasts(s);
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts[0]->field(lng)->text(), notice);
         QCOMPARE(toasts[0]->hold(), 2.5);
@@ -210,7 +185,7 @@ private slots:
     void shareGoesToTheShareSheetWhereThereIsOne()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         Shr::isSupported = true;
         s->txtCpy->show();
@@ -222,7 +197,7 @@ private slots:
         QCOMPARE(ShareSheet::last().text, TxtCpy::shareText());
         QCOMPARE(ShareSheet::last().options.title, QString("share with..."));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
-        QVERIFY(toastsOn(s).isEmpty());
+        QVERIFY(TestApp::toasts(s).isEmpty());
         QVERIFY(s->txtCpy->isClosing());
     }
 
@@ -231,7 +206,7 @@ private slots:
     void ticksAndShareFollowTheChoice()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         TxtCpy* d = s->txtCpy;
         d->show();
@@ -270,7 +245,7 @@ private slots:
         QVERIFY(!d->isVisible());
 
         Stn::cpyTypFn = true;
-        Shw* next = openReader(2, 7);
+        Shw* next = readerUp(2, 7);
         QVERIFY(next && next != s);
         next->txtCpy->show();
         QVERIFY(!next->txtCpy->bAr->tick->isVisibleTo(next->txtCpy->bAr));
@@ -285,49 +260,12 @@ private slots:
     void opensWhenHiddenAndClosesWhenOpen()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
-        struct Overlay {
-            Prt* clip;
-            std::function<void()> show, hide;
-            std::function<bool()> closing, listening;
-        };
-        const QList<Overlay> overlays{
-            {s->infMnu, [s] { s->infMnu->show(); }, [s] { s->infMnu->hide(); }, [s] { return s->infMnu->isClosing(); },
-             [s] { return s->infMnu->bOk->isActive(); }},
-            {s->txtCpy, [s] { s->txtCpy->show(); }, [s] { s->txtCpy->hide(); }, [s] { return s->txtCpy->isClosing(); },
-             [s] { return s->txtCpy->bCcl->isActive() && s->txtCpy->bAr->isActive(); }}};
-        for (const Overlay& o : overlays) {
-            const QByteArray name = o.clip->metaObject()->className();
-            o.hide();
-            QVERIFY2(!o.clip->isVisible() && !o.closing(), name);
-            o.show();
-            QVERIFY2(o.clip->isVisible() && o.listening(), name);
-            QCOMPARE(o.clip->scaleX(), 0.0);
-            QCOMPARE(o.clip->opacity(), 0.0);
-            TestApp::run(250);
-            QVERIFY2(o.clip->scaleY() > 0.1 && o.clip->scaleY() < 1, name);
-            TestApp::run(250);
-            QCOMPARE(o.clip->scaleX(), 1.0);
-            QCOMPARE(o.clip->scaleY(), 1.0);
-            QCOMPARE(o.clip->opacity(), 1.0);
-            QCOMPARE(o.clip->pos(), QPointF(300, 500));
-
-            o.hide();
-            QVERIFY2(!o.listening() && o.closing(), name);
-            TestApp::run(250);
-            const qreal half = o.clip->scaleX();
-            QVERIFY2(half > 0 && half < 0.9, name);
-            o.hide(); // no new start from full size
-            o.show(); // lost
-            QCOMPARE(o.clip->scaleX(), half);
-            QVERIFY2(o.clip->isVisible() && !o.listening(), name);
-            TestApp::run(249);
-            QVERIFY2(o.clip->isVisible(), name);
-            TestApp::run(1);
-            QVERIFY2(!o.clip->isVisible() && !o.closing(), name);
-            QCOMPARE(o.clip->opacity(), 0.0);
-        }
+        walkOverlay(s->infMnu, [s] { return s->infMnu->bOk->isActive(); });
+        if (QTest::currentTestFailed())
+            return;
+        walkOverlay(s->txtCpy, [s] { return s->txtCpy->bCcl->isActive() && s->txtCpy->bAr->isActive(); });
     }
 
     void infoMenuValues_data()
@@ -355,7 +293,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QList<qreal>, fractions);
         TestApp app;
-        Shw* s = openReader(chp, ver);
+        Shw* s = readerUp(chp, ver);
         QVERIFY(s);
         InfMnu* m = s->infMnu;
         m->show();
@@ -383,7 +321,7 @@ private slots:
     void infoMenuFollowsTheVerse()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         InfMnu* m = s->infMnu;
         m->show();
@@ -413,7 +351,7 @@ private slots:
     {
         {
             TestApp app;
-            Shw* s = openReader(1, 1);
+            Shw* s = readerUp(1, 1);
             QVERIFY(s);
             QVERIFY(!FstRun::shwTtl);
             QVERIFY(!app.env.storageHas("ZB72/FstRun/ShwTtl.txt"));
@@ -429,7 +367,7 @@ private slots:
         {
             TestApp app;
             app.env.putStorage("ZB72/FstRun", "a file where the folder should be");
-            Shw* s = openReader(1, 1);
+            Shw* s = readerUp(1, 1);
             QVERIFY(s);
             s->infMnu->show();
             QVERIFY(LogCapture::has("Save ERR! "));
@@ -461,7 +399,7 @@ private slots:
         QFETCH(QStringList, dialogTexts);
         QFETCH(QList<qreal>, rowX);
         TestApp app(lng);
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         const bool fa = lng == "fa";
         InfMnu* m = s->infMnu;
@@ -496,7 +434,7 @@ private slots:
     void backClosesTheTopmostOverlayFirst()
     {
         TestApp app;
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         s->infMnu->show();
         s->txtCpy->show();
@@ -530,7 +468,7 @@ private slots:
     void touchesReachTheButtons()
     {
         TestApp app("en");
-        Shw* s = openReader(1, 1);
+        Shw* s = readerUp(1, 1);
         QVERIFY(s);
         s->txtCpy->show();
         TestApp::run(500);

@@ -659,16 +659,9 @@ private slots:
         TestApp::run(600);
         QCOMPARE(TestApp::curId(), QString("shw"));
         QVERIFY(board()->stp->isVisibleTo(board()) && !board()->spd->isVisibleTo(board()));
-        const auto toasts = [] {
-            QStringList t;
-            for (QGraphicsItem* c : App::thsPge()->childItems())
-                if (Toast* m = dynamic_cast<Toast*>(c))
-                    t << m->field(Stn::lng)->text();
-            return t;
-        };
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
         TestApp::run(400);
-        QCOMPARE(toasts(), QStringList{message});
+        QCOMPARE(TestApp::toastTexts(), QStringList{message});
     }
 
     // A native player that plays disarms the check at the sixth refresh; after that, arming

@@ -15,6 +15,7 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "TestApp.h"
+#include "app/kit/BBck.h"
 #include "plat/TextField.h"
 #include <QDir>
 #include <QtTest>
@@ -44,14 +45,6 @@ Stepper* selector(const QString& n)
     return n == "bQry" ? bdy()->bQry : n == "bRpt" ? bdy()->bRpt : bdy()->bTmr;
 }
 
-QStringList toasts()
-{
-    QStringList out;
-    for (QGraphicsItem* k : App::thsPge()->childItems())
-        if (auto* t = dynamic_cast<Toast*>(k))
-            out << t->field(Stn::lng)->text();
-    return out;
-}
 }
 
 // The settings screen: its selectors and toggles and what they change, the tap rule, and the
@@ -209,7 +202,7 @@ private slots:
             QCOMPARE(App::i->scaleY(), 1.0);
             QCOMPARE(App::i->y(), 0.0);
         }
-        QVERIFY(toasts().isEmpty()); // no message off iOS
+        QVERIFY(TestApp::toastTexts().isEmpty()); // no message off iOS
     }
 
     void iosPlayerMessage_data()
@@ -228,10 +221,10 @@ private slots:
         Snd::ntvPly = true;
         open();
         tap(bdy()->bPlayer);
-        QCOMPARE(toasts(), QStringList{text});
+        QCOMPARE(TestApp::toastTexts(), QStringList{text});
         TestApp::run(4600);
         tap(bdy()->bPlayer); // back to the phone's player: nothing
-        QVERIFY(toasts().isEmpty());
+        QVERIFY(TestApp::toastTexts().isEmpty());
         Ops::reset();
     }
 
@@ -287,7 +280,7 @@ private slots:
         screen()->hardBck();
         TestApp::run(300);
         QCOMPARE(TestApp::curId(), QString("hme"));
-        QCOMPARE(toasts(), QStringList{"The settings could not be saved"});
+        QCOMPARE(TestApp::toastTexts(), QStringList{"The settings could not be saved"});
     }
 };
 

@@ -25,11 +25,10 @@
 #include <QtTest>
 
 namespace {
-void touch(Clip* c) { emit c->down(QPointF()); }
 // A button's touch and its press to the end.
 void press(Clip* c)
 {
-    touch(c);
+    TestApp::touch(c);
     TestApp::run(300);
 }
 
@@ -94,9 +93,9 @@ private slots:
         wrdLst::WrdLst* l = openList();
         QVERIFY(l);
         // A second touch on Next during its press does not move the page past 2.
-        touch(l->ftr->bNxt);
+        TestApp::touch(l->ftr->bNxt);
         TestApp::run(50);
-        touch(l->ftr->bNxt);
+        TestApp::touch(l->ftr->bNxt);
         TestApp::run(1500);
         QCOMPARE(Sel::wrdPge, 2u);
         QVERIFY(!l->ftr->bNxt->isVisible());
@@ -104,7 +103,7 @@ private slots:
         QCOMPARE(l->bdy->btns[4]->lbl->text(), name(35, 0));
         QCOMPARE(l->bdy->btns[29]->lbl->text(), name(60, 0));
         // b5 on page 2 is the 35th word; the key-word screen shows it.
-        touch(l->bdy->btns[4]);
+        TestApp::touch(l->bdy->btns[4]);
         QCOMPARE(Sel::wrdNum, 35u);
         TestApp::run(1200);
         QCOMPARE(TestApp::curId(), QString("wrdShw"));
@@ -129,9 +128,9 @@ private slots:
     {
         TestApp app;
         wrdLst::WrdLst* l = openList();
-        touch(l->bdy->btns[0]);
+        TestApp::touch(l->bdy->btns[0]);
         TestApp::run(50);
-        touch(l->bdy->btns[1]);
+        TestApp::touch(l->bdy->btns[1]);
         TestApp::run(1500);
         QCOMPARE(TestApp::history(), QStringList({"hme", "wrdLst", "wrdShw"}));
         QCOMPARE(Sel::wrdNum, 1u);
@@ -243,7 +242,7 @@ private slots:
         TestApp::run(1200);
         Stn::shwTyp = Snd::TYPE_VER;
         Sel::shwTypSet = false;
-        touch(word()->ftr->bVer);
+        TestApp::touch(word()->ftr->bVer);
         QCOMPARE(Stn::shwTyp, Snd::TYPE_TAF);
         QCOMPARE(Sel::chpNum, 16u);
         QCOMPARE(Sel::verNum, 90u);

@@ -110,7 +110,6 @@ private slots:
         seen.clear();
         toasts.clear();
         helpShown = 0;
-        StoragePermission::setGrantedForTests(true);
         Dta::tmpEn = QStringList(114, QString());
         Dta::tmpEn[8] = "provisional"; // chapter 9 has no English reading
         Dta::qryDta = Xml::parse(("<qryDta><exist>yes</exist><ttl>3</ttl>"
@@ -136,7 +135,6 @@ private slots:
         Clock::setManual(false);
         Dwn::close();
         FileIo::waitIdle();
-        StoragePermission::setGrantedForTests(true);
         env.reset();
         delete pri;
         delete fb;

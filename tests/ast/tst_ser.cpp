@@ -26,12 +26,12 @@ QList<unsigned> serRes()
 }
 
 // The Arabic hits of successive calls, each call's count.
-QList<int> batches(int calls)
+QList<int> batches(const QStringList& terms, int calls)
 {
     QList<int> out;
     for (int k = 0; k < calls; ++k) {
         const qsizetype before = Sel::serRes.size();
-        Ser::ser();
+        Ser::ser(terms);
         out.append(int(Sel::serRes.size() - before));
     }
     return out;
@@ -81,7 +81,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, terms);
         QCOMPARE(Ser::getTrm(query), terms);
-        QCOMPARE(query, stored);
+        QCOMPARE(Ser::getQry(query), stored);
+        QCOMPARE(Ser::getTrm(stored), terms);
     }
 
     void hiToLowAndFormTerms()
@@ -121,12 +122,21 @@ private slots:
         Dta::qrnSerAry = serTable(at);
         Ser::reset();
         QCOMPARE(Sel::serPge, 1u);
-        Sel::serWrd = QStringList{"qq"};
-        QCOMPARE(batches(int(calls.size())), calls);
+        const QStringList terms{"qq"};
+        QCOMPARE(batches(terms, int(calls.size())), calls);
         QCOMPARE(serRes(), want);
         // A reset starts again from the first verse.
         Ser::reset();
-        QCOMPARE(batches(1).value(0), std::min(hits, 10));
+        QCOMPARE(batches(terms, 1).value(0), std::min(hits, 10));
+        // The finder takes the line to start after and keeps nothing.
+        Ser::reset();
+        QList<unsigned> found = Ser::find(terms, 0, 0);
+        for (unsigned& v : found)
+            ++v;
+        QCOMPARE(found, want);
+        QVERIFY(Sel::serRes.isEmpty());
+        if (hits > 10)
+            QCOMPARE(Ser::find(terms, want[9] - 1, 10), Ser::find(terms, 0, 0).mid(10, 10));
     }
 
     void arabicTerms_data()
@@ -145,13 +155,14 @@ private slots:
     }
     void arabicTerms()
     {
+        QStringList terms;
         QFETCH(QString, query);
         QFETCH(QList<unsigned>, verses);
         Dta::qrnSerAry = serTable({{1, " من قبل "}, {2, " قبل من "}, {3, " امنوا "}, {4, " کتب ثم قال "},
                                    {5, " قال کتب منهم "}});
         Ser::reset();
-        Sel::serWrd = Ser::getTrm(query);
-        Ser::ser();
+        terms = Ser::getTrm(query);
+        Ser::ser(terms);
         QList<unsigned> want;
         for (unsigned v : verses)
             want.append(v + 1);
@@ -161,58 +172,60 @@ private slots:
     // Translations: line N-1 holds verse N; edges and punctuation are not word boundaries.
     void translations()
     {
+        QStringList terms;
         Dta::qrnEnRaw = QStringList{"god is one", "the god of all", "by god.", " and god ", "godly", ""};
         Dta::qrnFaRaw = QStringList{"خدا یکی است", "به نام خدا", "خداوند"};
         QString q = "_god_";
-        Sel::serWrd = Ser::getTrm(q);
-        Ser::serEn();
+        terms = Ser::getTrm(q);
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({2, 4}));
-        Sel::serWrd = QStringList{"god"};
-        Ser::serEn();
+        terms = QStringList{"god"};
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({1, 2, 3, 4, 5}));
-        Sel::serWrd = QStringList{"god", "all"};
-        Ser::serEn();
+        terms = QStringList{"god", "all"};
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({2}));
-        Sel::serWrd = QStringList{"خدا"};
-        Ser::serFa();
+        terms = QStringList{"خدا"};
+        Ser::serFa(terms);
         QCOMPARE(Ser::resFaVerIds, ids({1, 2, 3}));
-        Sel::serWrd = QStringList{"خدا "};
-        Ser::serFa();
+        terms = QStringList{"خدا "};
+        Ser::serFa(terms);
         QCOMPARE(Ser::resFaVerIds, ids({1}));
         // No terms: nothing, and the earlier list is gone.
-        Sel::serWrd.clear();
-        Ser::serFa();
+        terms.clear();
+        Ser::serFa(terms);
         QVERIFY(Ser::resFaVerIds.isEmpty());
         // Line 6236 and beyond are not verses (the data set's notice lines follow the last verse).
         QStringList big(6236, "a");
         big << "god" << "# god";
         Dta::qrnEnRaw = big;
-        Sel::serWrd = QStringList{"god"};
-        Ser::serEn();
+        terms = QStringList{"god"};
+        Ser::serEn(terms);
         QVERIFY(Ser::resEnVerIds.isEmpty());
         Dta::qrnEnRaw[6235] = "god";
-        Ser::serEn();
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({6236}));
     }
 
     // Root forms: any form, each verse once with the first form in list order that it holds.
     void rootForms()
     {
+        QStringList terms;
         Dta::qrnSerAry = serTable({{1, " کتب الکتاب "}, {2, " قال الکتاب کتب "}, {3, " کتبوا "}, {6236, " کتب "},
                                    // lines that are not padded single-spaced words are tested as text
                                    {7, "کتب  قال"}, {8, "  کتب "}});
-        Sel::serWrd = Ser::rutTrm("الکتاب کتب");
-        Ser::serRut();
+        terms = Ser::rutTrm("الکتاب کتب");
+        Ser::serRut(terms);
         QCOMPARE(Ser::rutResVerIds, ids({2, 3, 9, 6237}));
         QCOMPARE(Ser::rutResWrdRaw, (QStringList{" الکتاب ", " الکتاب ", " کتب ", " کتب "}));
-        const auto plain = Plain::serRut(Sel::serWrd);
+        const auto plain = Plain::serRut(terms);
         QCOMPARE(Ser::rutResVerIds, plain.first);
         QCOMPARE(Ser::rutResWrdRaw, plain.second);
         // A form that is not a padded word is tested as text.
-        Sel::serWrd = QStringList{"کتب", " قال "};
-        Ser::serRut();
-        QCOMPARE(Ser::rutResVerIds, Plain::serRut(Sel::serWrd).first);
-        QCOMPARE(Ser::rutResWrdRaw, Plain::serRut(Sel::serWrd).second);
+        terms = QStringList{"کتب", " قال "};
+        Ser::serRut(terms);
+        QCOMPARE(Ser::rutResVerIds, Plain::serRut(terms).first);
+        QCOMPARE(Ser::rutResWrdRaw, Plain::serRut(terms).second);
     }
 
     // The row's root belongs to the word in which the term's own first occurrence starts.
@@ -238,61 +251,63 @@ private slots:
     // Out-of-range lines and short tables: no hit and no read past a table's end.
     void shortTables()
     {
-        Sel::serWrd = QStringList{"a"};
+        QStringList terms;
+        terms = QStringList{"a"};
         Dta::qrnSerAry = QStringList{"0", " a ", ""};
         Ser::reset();
-        Ser::ser();
+        Ser::ser(terms);
         QCOMPARE(serRes(), ids({2}));
-        Ser::serRut();
+        Ser::serRut(terms);
         QCOMPARE(Ser::rutResVerIds, ids({2}));
         Dta::qrnSerAry.clear();
         Ser::reset();
-        Ser::ser();
-        Ser::serRut();
+        Ser::ser(terms);
+        Ser::serRut(terms);
         QVERIFY(Sel::serRes.isEmpty() && Ser::rutResVerIds.isEmpty());
         Dta::qrnEnRaw = QStringList{""};
-        Ser::serEn();
+        Ser::serEn(terms);
         QVERIFY(Ser::resEnVerIds.isEmpty());
         Dta::qrnFaRaw.clear();
-        Ser::serFa();
+        Ser::serFa(terms);
         QVERIFY(Ser::resFaVerIds.isEmpty());
         // An empty term matches every line, as text does; a term with a line feed matches none.
         Dta::qrnEnRaw = QStringList{"a", "b"};
-        Sel::serWrd = QStringList{""};
-        Ser::serEn();
+        terms = QStringList{""};
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({1, 2}));
-        Sel::serWrd = QStringList{"a\nb"};
-        Ser::serEn();
+        terms = QStringList{"a\nb"};
+        Ser::serEn(terms);
         QVERIFY(Ser::resEnVerIds.isEmpty());
     }
 
     // The engine follows a table that changed between two searches (read again, edited, sorted).
     void tableChanges()
     {
+        QStringList terms;
         Dta::qrnEnRaw = QStringList{"a", "b", "c"};
-        Sel::serWrd = QStringList{"b"};
-        Ser::serEn();
+        terms = QStringList{"b"};
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({2}));
         Dta::qrnEnRaw[0] = "b";
-        Ser::serEn();
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({1, 2}));
         std::sort(Dta::qrnEnRaw.begin(), Dta::qrnEnRaw.end(), std::greater<>());
-        Ser::serEn();
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({2, 3}));
         Dta::qrnEnRaw = QStringList{"x", "b"};
-        Ser::serEn();
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({2}));
         // A term is looked for by its rarest letter, wherever that letter stands in it.
         Dta::qrnEnRaw = QStringList{"qab", "aaq", "aqa", "qqq"};
         for (const char* t : {"qa", "aq", "qab", "aaq", "qq", "q", "aqaq", "ab"}) {
-            Sel::serWrd = QStringList{t};
-            Ser::serEn();
-            QCOMPARE(Ser::resEnVerIds, Plain::serTr(Dta::qrnEnRaw, Sel::serWrd));
+            terms = QStringList{t};
+            Ser::serEn(terms);
+            QCOMPARE(Ser::resEnVerIds, Plain::serTr(Dta::qrnEnRaw, terms));
         }
         // A table whose lines hold line feeds is searched line by line.
         Dta::qrnEnRaw = QStringList{"a\nb", "b"};
-        Sel::serWrd = QStringList{"a\nb"};
-        Ser::serEn();
+        terms = QStringList{"a\nb"};
+        Ser::serEn(terms);
         QCOMPARE(Ser::resEnVerIds, ids({1}));
     }
 
@@ -322,6 +337,7 @@ private slots:
     // The engine against the plain rules on the shipped data set, on queries drawn from its text.
     void realDataAgainstPlain()
     {
+        QStringList terms;
         Dta::qrnSerAry = Plain::realLines("qrnSer.txt");
         Dta::qrnEnRaw = Plain::realLines("qrnEnRaw.txt");
         Dta::qrnFaRaw = Plain::realLines("qrnFaRaw.txt");
@@ -351,25 +367,25 @@ private slots:
         };
         for (int n = 0; n < 300; ++n) {
             QString q = query(Dta::qrnSerAry[1 + int(rnd.bounded(6236))]);
-            Sel::serWrd = Ser::getTrm(q);
+            terms = Ser::getTrm(q);
             Ser::reset();
             for (int guard = 0; guard < 700; ++guard) {
                 const qsizetype before = Sel::serRes.size();
-                Ser::ser();
+                Ser::ser(terms);
                 if (Sel::serRes.size() == before)
                     break;
             }
-            QCOMPARE(serRes(), Plain::ser(Sel::serWrd));
+            QCOMPARE(serRes(), Plain::ser(terms));
         }
         for (int n = 0; n < 150; ++n) {
             QString q = query(Dta::qrnEnRaw[int(rnd.bounded(6236))]);
-            Sel::serWrd = Ser::getTrm(q);
-            Ser::serEn();
-            QCOMPARE(Ser::resEnVerIds, Plain::serTr(Dta::qrnEnRaw, Sel::serWrd));
+            terms = Ser::getTrm(q);
+            Ser::serEn(terms);
+            QCOMPARE(Ser::resEnVerIds, Plain::serTr(Dta::qrnEnRaw, terms));
             q = query(Dta::qrnFaRaw[int(rnd.bounded(6236))]);
-            Sel::serWrd = Ser::getTrm(q);
-            Ser::serFa();
-            QCOMPARE(Ser::resFaVerIds, Plain::serTr(Dta::qrnFaRaw, Sel::serWrd));
+            terms = Ser::getTrm(q);
+            Ser::serFa(terms);
+            QCOMPARE(Ser::resFaVerIds, Plain::serTr(Dta::qrnFaRaw, terms));
         }
         for (int n = 0; n < 100; ++n) {
             const QString line = Dta::rutRef[int(rnd.bounded(int(Dta::rutRef.size())))];
@@ -377,11 +393,11 @@ private slots:
             if (root.isEmpty())
                 continue;
             QVERIFY(Rut::contains(root));
-            Sel::serWrd = Ser::rutTrm(Rut::getWrds(root));
+            terms = Ser::rutTrm(Rut::getWrds(root));
             if (n % 4 == 0)
-                std::reverse(Sel::serWrd.begin(), Sel::serWrd.end());
-            Ser::serRut();
-            const auto plain = Plain::serRut(Sel::serWrd);
+                std::reverse(terms.begin(), terms.end());
+            Ser::serRut(terms);
+            const auto plain = Plain::serRut(terms);
             QCOMPARE(Ser::rutResVerIds, plain.first);
             QCOMPARE(Ser::rutResWrdRaw, plain.second);
         }

@@ -22,12 +22,14 @@ void fixture(const QStringList& roots)
     Dta::qrnRutAry = QStringList{"0"} + roots;
 }
 
-void tap(unsigned chp, unsigned ver, unsigned wrd)
-{
-    Sel::chpNum = chp;
-    Sel::verNum = ver;
-    Ser::wrdNum = wrd;
-}
+// The verse and word a double tap chose, which the smart search is run for.
+struct Tap {
+    unsigned chp = 0, ver = 0, wrd = 0;
+} tapped;
+
+void tap(unsigned chp, unsigned ver, unsigned wrd) { tapped = {chp, ver, wrd}; }
+
+void smart() { Ser::serInt(tapped.chp, tapped.ver, tapped.wrd); }
 
 QString probes(int len, int p)
 {
@@ -109,13 +111,20 @@ private slots:
         fixture({"bb xx", "aa bb cc dd ee", "cc bb cc dd", "bb aa zz aa bb aa bb", "aa bb cc dd ee ff", "xx bb cc",
                  "qq"});
         tap(2, 2, 2); // verse 5, root bb, chain aa..ee, place 2
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::serWrdRut, QString("bb"));
         QCOMPARE(Ser::resVerIds, ids({2, 5, 3, 6, 4, 1}));
         QCOMPARE(Ser::resVerIdsIdx, (QList<int>{3, 3, 3, 3, 12, 0}));
         const auto plain = Plain::serInt(5, 2);
         QCOMPARE(Ser::resVerIds, plain.first);
         QCOMPARE(Ser::resVerIdsIdx, plain.second);
+        // The finder gives the same and keeps nothing.
+        Ser::resetInt();
+        const Ser::Smart found = Ser::findInt(5, 2);
+        QCOMPARE(found.root, QString("bb"));
+        QCOMPARE(found.verIds, plain.first);
+        QCOMPARE(found.at, plain.second);
+        QVERIFY(Ser::resVerIds.isEmpty() && Ser::resVerIdsIdx.isEmpty());
     }
 
     void rankingEdges_data()
@@ -148,7 +157,7 @@ private slots:
         QFETCH(QList<int>, idx);
         fixture(roots);
         tap(id <= 3 ? 1 : 2, id <= 3 ? id : id - 3, wrd);
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::resVerIds, order);
         QCOMPARE(Ser::resVerIdsIdx, idx);
         const auto plain = Plain::serInt(id, wrd);
@@ -163,17 +172,17 @@ private slots:
         fixture({"aa bb", "bb", "cc dd", "dd", "aa", "", ""});
         tap(1, 1, 2); // root bb
         Ser::resetInt();
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::resVerIds, ids({1, 2}));
         tap(1, 3, 1); // the reader moved to verse 3 (root cc)
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::resVerIds, ids({1, 2}));
         for (auto reset : {&Ser::resetEn, &Ser::resetFa, &Ser::resetRut}) {
             Sel::serPgeInt = 4;
             reset();
             QVERIFY(Ser::resVerIds.isEmpty());
             QCOMPARE(Sel::serPgeInt, 4u);
-            Ser::serInt();
+            smart();
             QCOMPARE(Ser::serWrdRut, QString("bb"));
             QCOMPARE(Ser::resVerIds, ids({1, 2}));
         }
@@ -182,7 +191,7 @@ private slots:
         QCOMPARE(Ser::resVerIds, ids({1, 2}));
         Ser::resetInt();
         QCOMPARE(Sel::serPgeInt, 1u);
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::serWrdRut, QString("cc"));
         QCOMPARE(Ser::resVerIds, ids({3}));
     }
@@ -214,14 +223,14 @@ private slots:
         Dta::qrnRutAry = Dta::qrnRutAry.mid(0, lines);
         Ser::serWrdRut = "old";
         tap(chp, ver, wrd);
-        Ser::serInt();
+        smart();
         QVERIFY(Ser::resVerIds.isEmpty());
         QVERIFY(Ser::resVerIdsIdx.isEmpty());
         QCOMPARE(Ser::serWrdRut, QString());
         // Tried again on the next opening, now with a word there.
         fixture({"aa bb", "bb", "", "aa", "aa", "aa", "aa"});
         tap(1, 1, 2);
-        Ser::serInt();
+        smart();
         QCOMPARE(Ser::resVerIds, ids({1, 2}));
     }
 
@@ -237,7 +246,7 @@ private slots:
             const unsigned w = 1 + rnd.bounded(unsigned(Dta::qrnRutAry[int(id)].count(' ') + 1));
             tap(Ser::getChpNum(id), Ser::getVerNum(id), w);
             Ser::resetInt();
-            Ser::serInt();
+            smart();
             const auto plain = Plain::serInt(id, w);
             QCOMPARE(Ser::resVerIds, plain.first);
             QCOMPARE(Ser::resVerIdsIdx, plain.second);

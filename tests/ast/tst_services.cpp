@@ -39,7 +39,6 @@ private slots:
         QCOMPARE(l.name, QString("002_255.mp3"));
         QCOMPARE(l.type, QString("audio/*"));
         QCOMPARE(l.options.title, QString("share with..."));
-        ShareSheet::setAvailableForTests(false);
     }
 
     void clipboardTakesPlainText()

@@ -67,7 +67,6 @@ private slots:
         srv = new TestHttpServer(this);
         QVERIFY(srv->start());
         qputenv("QURANVELUN_AUDIO", srv->base().toUtf8());
-        StoragePermission::setGrantedForTests(true);
         Stn::shwTyp = Snd::TYPE_TAF;
         Sel::chpNum = CH;
         Sel::verNum = 1;

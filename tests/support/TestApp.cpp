@@ -6,6 +6,7 @@
 #include "app/Mov.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/_toast/Toast.h"
+#include "plat/TextField.h"
 #include "plat/Clip.h"
 #include "plat/Clock.h"
 #include "plat/Dirs.h"
@@ -14,15 +15,11 @@
 #include "app/Scr.h"
 #include "ast/Stn.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QPainter>
 #include <QTest>
 
 TestApp::TestApp(const QString& lng, bool startNow)
@@ -79,6 +76,14 @@ QList<Toast*> TestApp::toasts(QGraphicsItem* on)
     return out;
 }
 
+QStringList TestApp::toastTexts(QGraphicsItem* on)
+{
+    QStringList out;
+    for (Toast* t : toasts(on))
+        out.append(t->field(Stn::lng)->text());
+    return out;
+}
+
 QString TestApp::curId()
 {
     Scr* s = cur();
@@ -86,20 +91,6 @@ QString TestApp::curId()
 }
 
 QStringList TestApp::history() { return Bck::lst; }
-
-bool TestApp::shot(const QString& path) const
-{
-    if (!main || !main->scene())
-        return false;
-    QImage img(600, 1000, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::black);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    main->scene()->render(&p, QRectF(0, 0, 600, 1000), QRectF(0, 0, 600, 1000));
-    p.end();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return img.save(path);
-}
 
 void TestApp::putData(const QString& name, const QByteArray& bytes) const
 {
@@ -113,6 +104,15 @@ void TestApp::openReader(unsigned chp, unsigned ver)
     Sel::verNum = ver;
     Mov::fwd(QStringLiteral("shw"));
     run(600);
+}
+
+void TestApp::touch(Clip* c) { emit c->down(c->sceneBoundingRect().center()); }
+
+void TestApp::touchAndLift(Clip* c, qreal dy)
+{
+    const QPointF at = c->sceneBoundingRect().center();
+    emit c->down(at);
+    emit c->up(at + QPointF(0, dy));
 }
 
 void TestApp::tap(Clip* c) const

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Clip;
@@ -30,13 +31,19 @@ public:
     static Scr* cur();
     static QString curId();
     static QStringList history();
-    // The toasts showing on a screen (the current one unless told).
+    // The toasts showing on a screen (the current one unless told), and their texts in the
+    // interface language.
     static QList<Toast*> toasts(QGraphicsItem* on = nullptr);
+    static QStringList toastTexts(QGraphicsItem* on = nullptr);
     // The reader at the verse, without its first-use tip, its fades done.
     static void openReader(unsigned chp, unsigned ver);
     // A finger on the middle of the clip, through the window: it reaches the clip only when
     // the clip takes touches and nothing above it does.
     void tap(Clip* c) const;
+    // A finger down on the middle of the clip, given to the clip itself (its touch-down), and
+    // the same finger lifted dy units lower.
+    static void touch(Clip* c);
+    static void touchAndLift(Clip* c, qreal dy = 0);
     // The mouse through the window at a point of the design space: a press, a move with the
     // button held, a release.
     void mouse(QEvent::Type type, QPointF at) const;
@@ -47,8 +54,6 @@ public:
     void scroll(Clip* c, QPoint pixels) const;
     // A key pressed and released on the window's keyboard, typing the text.
     void key(int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) const;
-    // Renders what the window shows into a PNG (for a person to look at).
-    bool shot(const QString& path) const;
     // A data file for this test only, read in place of the shipped one.
     void putData(const QString& name, const QByteArray& bytes) const;
 };

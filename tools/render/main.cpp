@@ -49,6 +49,7 @@
 #include "app/Main.h"
 #include "app/Mov.h"
 #include "app/Scr.h"
+#include "app/ScrTbl.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/abt/Abt.h"
 #include "app/hlp/Page.h"
@@ -66,7 +67,8 @@
 #include "app/shw/pgeMnu/PgeMnu.h"
 #include "app/shw/txtCpy/TxtCpy.h"
 #include "app/shw/wrdMnu/WrdMnu.h"
-#include "app/verNum/Pad.h"
+#include "app/kit/pad/BKey.h"
+#include "app/kit/pad/Dgts.h"
 #include "app/favLst/FavLst.h"
 #include "app/favLst/ftr/Ftr.h"
 #include "app/pkgLst/PkgLst.h"
@@ -346,13 +348,13 @@ int renderOne(const Job& job)
         }
         if (!job.type.isEmpty()) {
             // The digits pressed one after another on the pad's keys.
-            verNum::Dgts* keys = nullptr;
+            kit::pad::Dgts* keys = nullptr;
             QList<QGraphicsItem*> todo{App::thsPge()};
             while (!todo.isEmpty() && !keys) {
                 QGraphicsItem* it = todo.takeFirst();
                 if (!it)
                     continue;
-                keys = dynamic_cast<verNum::Dgts*>(it);
+                keys = dynamic_cast<kit::pad::Dgts*>(it);
                 todo += it->childItems();
             }
             if (!keys) {
@@ -634,8 +636,8 @@ int main(int argc, char** argv)
     }
     QStringList ids = cl.positionalArguments();
     for (const QString& id : ids) {
-        if (!Pge::isId(id))
-            return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, Pge::all().join(' ')));
+        if (!ScrTbl::row(id))
+            return fail(QStringLiteral("no screen %1 (screens: %2)").arg(id, ScrTbl::ids().join(' ')));
     }
     if (!job.about.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("abt")})
@@ -656,7 +658,7 @@ int main(int argc, char** argv)
         ids = {QStringLiteral("shw")};
     }
     if (ids.isEmpty())
-        ids = Pge::all();
+        ids = ScrTbl::ids();
     if (!job.out.isEmpty() && !QDir().mkpath(job.out))
         return fail(QStringLiteral("cannot make ") + job.out);
 

@@ -3,12 +3,13 @@
 #include <QStringList>
 
 namespace kit {
+class BBck;
+class Ftr;
 class Hdr;
 }
 
 namespace abt {
 
-class BBck;
 class Mnu;
 class Tmr;
 class Vlt;
@@ -34,7 +35,10 @@ public:
     abt::Mnu* mnu = nullptr;
     abt::Vlt* vlt = nullptr;
     abt::Tmr* tmr = nullptr;
-    BBck* bBck = nullptr;
+    kit::Ftr* ftr = nullptr;
+    // Back: at the touch-down it closes a panel that shows and brings the menu back; with the
+    // menu showing it presses and then leads home.
+    kit::BBck* bBck = nullptr;
 
 protected:
     void setData() override;

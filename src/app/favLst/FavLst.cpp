@@ -6,20 +6,16 @@
 #include "app/favLst/bdy/BItm.h"
 #include "app/favLst/ftr/Ftr.h"
 #include "app/kit/Hdr.h"
+#include "app/kit/Notice.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/YesNo.h"
-#include "ast/Aln.h"
-#include "ast/Anm.h"
-#include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fav.h"
-#include "ast/Fnt.h"
 #include "ast/Lng.h"
 #include "ast/Pge.h"
 #include "ast/Stn.h"
 #include "plat/Stage.h"
 #include "plat/TextField.h"
-#include "plat/Tween.h"
 
 namespace favLst {
 
@@ -30,24 +26,20 @@ FavLst::FavLst()
                         PagedList::ROWS, this);
     itm->setPos(Stage::W / 2, 135 + 4.5 * 78); // the first row's middle at 135
     itm->bind(&Fav::pge, &Fav::sel);
-    msg = new Clip(this);
-    msg->setPos(Stage::W / 2, 430);
-    msgTtl = new TextField(msg);
-    msgTtl->setSize(540, 80);
-    msgTtl->setAutoSize(TextField::AutoSize::Center);
-    msgTtl->setPos(-270, -150);
-    msgDet = new TextField(msg);
-    msgDet->setSize(520, 300);
-    msgDet->setAutoSize(TextField::AutoSize::Center);
-    msgDet->setPos(-260, -50);
-    msg->setVisible(false);
-    msg->setScaleXY(0);
-    msg->setOpacity(0);
+    bdyMsg = new kit::Notice(this);
+    bdyMsg->setPos(Stage::W / 2, 430);
+    bdyMsg->ttl->setSize(540, 80);
+    bdyMsg->ttl->setAutoSize(TextField::AutoSize::Center);
+    bdyMsg->ttl->setPos(-270, -150);
+    bdyMsg->det->setSize(520, 300);
+    bdyMsg->det->setAutoSize(TextField::AutoSize::Center);
+    bdyMsg->det->setPos(-260, -50);
+    bdyMsg->setUnder(true);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
-    dlg = new YesNo(this);
-    dlg->setPos(Stage::W / 2, Stage::H / 2);
-    dlg->setZValue(100);
+    msg = new YesNo(this);
+    msg->setPos(Stage::W / 2, Stage::H / 2);
+    msg->setZValue(100);
 
     itm->onTouch = [](PagedListRow*, int index) {
         Fav::filIdx = unsigned(std::max(0, index));
@@ -62,11 +54,8 @@ FavLst::FavLst()
     itm->onPage = [this](unsigned) { update(); };
     for (PagedListRow* r : itm->rows)
         static_cast<BItm*>(r)->bDel->onAct = [this] { delSelected(); };
-    ftr->bDel->onAct = [this] {
-        const auto t = [](const char* k) { return Dta::get(Pge::P_FavLst, {QStringLiteral("msg"), QString::fromLatin1(k)}); };
-        dlg->show(t("ttl"), t("det"), t("bYes"), t("bNo"), Stn::lng);
-    };
-    dlg->onAnswer = [this](bool yes) {
+    ftr->bDel->onAct = [this] { msg->ask(Pge::P_FavLst, {QStringLiteral("ttl")}); };
+    msg->onAnswer = [this](bool yes) {
         if (yes)
             delAll();
     };
@@ -101,37 +90,15 @@ void FavLst::setData()
     fitData();
     hdr->setTitle(Dta::get(name, {QStringLiteral("ttl")}), 55, -3);
     const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(msgTtl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 44 : 48, fa ? 0 : -20, Col::Zersh_M, Aln::C);
-    Fnt::setFont(msgDet, fa ? Fnt::ZAR : Fnt::FRANKLIN, fa ? 44 : 40, fa ? 0 : -14, Col::Siah_H, Aln::J);
-    msgTtl->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("ttl")}));
-    msgDet->setText(Dta::get(name, {QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("det")}));
-    msgDet->setY(msgTtl->y() + msgTtl->box().height() + 16);
     itm->layout(Stn::lng);
     // Next and Previous stand in the footer, between Delete all and Select.
     itm->bPrv->setPos(itm->mapFromItem(ftr, QPointF(Stage::mirrorX(282, fa), 60)));
     itm->bNxt->setPos(itm->mapFromItem(ftr, QPointF(Stage::mirrorX(392, fa), 60)));
 }
 
-QList<Prt*> FavLst::parts() { return {dlg, hdr, itm, ftr}; }
+QList<Prt*> FavLst::parts() { return {msg, hdr, itm, ftr}; }
 
 void FavLst::initialised() { update(); }
-
-void FavLst::showMsg(bool on)
-{
-    if (on == msgShown)
-        return;
-    msgShown = on;
-    Tween::stopAllOf(msg);
-    if (on)
-        msg->setVisible(true);
-    Tween::play(Tween::par({Tween::to(msg, "scaleX", on ? 1.0 : 0.0, Anm::ms(1)),
-                            Tween::to(msg, "scaleY", on ? 1.0 : 0.0, Anm::ms(1)),
-                            Tween::to(msg, "alpha", on ? 1.0 : 0.0, Anm::ms(1))}),
-                msg, [this, on] {
-                    if (!on)
-                        msg->setVisible(false);
-                });
-}
 
 void FavLst::update(bool)
 {
@@ -139,7 +106,7 @@ void FavLst::update(bool)
     itm->update();
     for (PagedListRow* r : itm->rows)
         static_cast<BItm*>(r)->showDel(r->isVisible() && unsigned(r->number()) == Fav::sel);
-    showMsg(Fav::lst.isEmpty());
+    bdyMsg->showIf(Fav::lst.isEmpty());
     ftr->update();
 }
 
@@ -177,8 +144,8 @@ void FavLst::delAll()
 
 void FavLst::hardBck()
 {
-    if (dlg->isOpen()) {
-        dlg->hide();
+    if (msg->isOpen()) {
+        msg->hide();
         return;
     }
     ftr->bBck->doBtn();

@@ -2,13 +2,12 @@
 #include "app/Scr.h"
 
 class Btn;
-class TextField;
 class PagedList;
 class YesNo;
 
 namespace kit {
 class Hdr;
-
+class Notice;
 }
 
 namespace favLst {
@@ -38,11 +37,9 @@ public:
 
     kit::Hdr* hdr = nullptr;
     PagedList* itm = nullptr;
-    Clip* msg = nullptr; // the empty-list text
-    TextField* msgTtl = nullptr;
-    TextField* msgDet = nullptr;
+    kit::Notice* bdyMsg = nullptr; // the empty-list notice
     Ftr* ftr = nullptr;
-    YesNo* dlg = nullptr;
+    YesNo* msg = nullptr; // the delete-all question
 
 protected:
     QList<Need> needs() override;
@@ -51,9 +48,7 @@ protected:
     void initialised() override;
 
 private:
-    void showMsg(bool on);
     void saveFailed();
-    bool msgShown = false;
 };
 
 }

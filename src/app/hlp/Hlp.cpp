@@ -1,6 +1,5 @@
 #include "app/hlp/Hlp.h"
-#include "app/Btn.h"
-#include "app/Mov.h"
+#include "app/kit/Ftr.h"
 #include "app/hlp/Hdr.h"
 #include "app/hlp/Page.h"
 #include "app/hlp/Sharh.h"
@@ -15,12 +14,12 @@ Hlp::Hlp()
 {
     hdr = new Hdr(this);
     sharh = new Sharh(this);
-    bBck = new Btn(this);
-    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
+    ftr = new kit::Ftr(this);
+    ftr->setPos(0, 870);
     // Back to the screen below this one in the history, built anew; the press ignores a
     // second touch while it runs.
-    bBck->onAct = [] { Mov::bck(); };
+    bBck = kit::Ftr::back(ftr, kit::BBck::Look::Label);
+    ftr->row({{bBck, 70}});
 }
 
 QString Hlp::builtInTitle(const QString& lng)
@@ -30,18 +29,15 @@ QString Hlp::builtInTitle(const QString& lng)
 
 void Hlp::setData()
 {
-    const bool fa = Stn::lng == Lng::FA;
     QString title = Dta::get(name, {QStringLiteral("ttl")});
     if (title.isEmpty())
         title = builtInTitle(Stn::lng);
     hdr->setTitle(title);
-    bBck->gotoAndStop(Stn::lng);
-    bBck->setPos(fa ? 530 : 70, 930);
     // The key is read once, as the page is chosen.
     sharh->setFrame(Page::labelFor(::Hlp::thsPge, Stn::lng));
 }
 
-QList<Prt*> Hlp::parts() { return {hdr, sharh, bBck}; }
+QList<Prt*> Hlp::parts() { return {hdr, sharh, ftr}; }
 
 void Hlp::hardBck() { bBck->doBtn(); }
 

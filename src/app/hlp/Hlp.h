@@ -1,7 +1,10 @@
 #pragma once
 #include "app/Scr.h"
 
-class Btn;
+namespace kit {
+class BBck;
+class Ftr;
+}
 
 namespace hlp {
 
@@ -19,7 +22,8 @@ public:
 
     Hdr* hdr = nullptr;
     Sharh* sharh = nullptr;
-    Btn* bBck = nullptr;
+    kit::Ftr* ftr = nullptr;
+    kit::BBck* bBck = nullptr;
 
     // The title when the screen's text table cannot be read.
     static QString builtInTitle(const QString& lng);

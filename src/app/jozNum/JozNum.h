@@ -1,10 +1,10 @@
 #pragma once
-#include "app/verNum/RangePad.h"
+#include "app/kit/RangePad.h"
 
 namespace jozNum {
 
 // The juz pad: juz 1 to 30, from the juz table.
-class JozNum : public verNum::RangePad {
+class JozNum : public kit::RangePad {
     Q_OBJECT
 public:
     static constexpr unsigned JOZ_Ttl = 30;

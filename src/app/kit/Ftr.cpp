@@ -9,13 +9,7 @@ namespace kit {
 
 Ftr::Ftr(QGraphicsItem* parent) : Prt(parent) { setBox(QRectF(0, 0, Stage::W, 120)); }
 
-Btn* Ftr::back(QGraphicsItem* parent)
-{
-    auto* b = new Btn(parent);
-    b->setArt(QStringLiteral("sel1_bBck"));
-    b->onAct = [] { Mov::bck(); };
-    return b;
-}
+BBck* Ftr::back(QGraphicsItem* parent, BBck::Look look) { return new BBck(look, parent); }
 
 Btn* Ftr::home(QGraphicsItem* parent)
 {
@@ -25,27 +19,36 @@ Btn* Ftr::home(QGraphicsItem* parent)
     return b;
 }
 
-void Ftr::row(const QList<QPair<Btn*, qreal>>& b) { btns = b; }
+void Ftr::row(const QList<Place>& b) { btns = b; }
 
 void Ftr::init()
 {
     const bool fa = Stn::lng == Lng::FA;
-    for (const auto& [b, x] : std::as_const(btns)) {
-        b->setPos(Stage::mirrorX(x, fa), 60);
-        b->init();
+    for (const Place& p : std::as_const(btns)) {
+        p.btn->setPos(Stage::mirrorX(p.x, fa), 60);
+        p.btn->init();
     }
 }
 
 void Ftr::activate()
 {
-    for (const auto& b : std::as_const(btns))
-        b.first->activate();
+    on = true;
+    bool own = false;
+    for (const Place& p : std::as_const(btns)) {
+        if (p.own)
+            own = true;
+        else
+            p.btn->activate();
+    }
+    if (own)
+        update();
 }
 
 void Ftr::deactivate()
 {
-    for (const auto& b : std::as_const(btns))
-        b.first->deactivate();
+    on = false;
+    for (const Place& p : std::as_const(btns))
+        p.btn->deactivate();
 }
 
 }

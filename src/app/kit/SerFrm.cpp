@@ -3,6 +3,7 @@
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
 #include "app/kit/FitText.h"
+#include "app/kit/Ftr.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/Pop.h"
 #include "app/kit/SerRow.h"
@@ -71,11 +72,19 @@ SerFrm::SerFrm()
     for (PagedListRow* r : list->rows)
         connect(r, &Clip::dblTap, this, [this, r] { copyRow(static_cast<SerRow*>(r)); });
 
-    bBck = footerBtn(QStringLiteral("shw_bBck_fa"), QStringLiteral("shw_bBck_en"));
-    bHme = footerBtn(QStringLiteral("numPad_bHme"), QString());
-    bSel = footerBtn(QStringLiteral("numPad_bSel"), QString());
-    bRut = footerBtn(QStringLiteral("kit_bRut"), QString());
-    auto* help = footerBtn(QStringLiteral("tipHlp"), QString());
+    const auto button = [](QGraphicsItem* parent, const QString& art) {
+        auto* b = new Btn(parent);
+        b->setArt(art);
+        return b;
+    };
+    ftr = new Ftr(this);
+    ftr->setPos(0, FTR_Y - 60);
+    bBck = Ftr::back(ftr, BBck::Look::Reader);
+    bHme = Ftr::home(ftr);
+    bSel = button(ftr, QStringLiteral("numPad_bSel"));
+    bRut = button(ftr, QStringLiteral("kit_bRut"));
+    ftr->row({{bBck, 52}, {bHme, 150}, {bSel, 548, true}, {bRut, 445, true}});
+    auto* help = button(this, QStringLiteral("tipHlp"));
     helpBtn = help;
     rutLbl = new TextField(bRut);
     rutLbl->setSize(104, 64);
@@ -151,18 +160,6 @@ SerFrm::SerFrm()
 
 QList<Btn*> SerFrm::footer() const { return {bBck, bHme, bSel, bRut, helpBtn, list->bNxt, list->bPrv}; }
 
-Btn* SerFrm::footerBtn(const QString& art, const QString& enArt)
-{
-    auto* b = new Btn(this);
-    if (enArt.isEmpty()) {
-        b->setArt(art);
-    } else {
-        b->addFrame(Lng::FA, art);
-        b->addFrame(Lng::EN, enArt);
-    }
-    return b;
-}
-
 QList<SerRow*> SerFrm::rows() const
 {
     QList<SerRow*> out;
@@ -234,16 +231,12 @@ void SerFrm::initialised()
     const bool fa = Stn::lng == Lng::FA;
     const auto x = [fa](qreal enX) { return Stage::mirrorX(enX, fa); };
     list->layout(Stn::lng);
-    bBck->gotoAndStop(fa ? Lng::FA : Lng::EN);
-    bBck->setPos(x(52), FTR_Y);
-    bHme->setPos(x(150), FTR_Y);
+    // Previous and Next are the list's, placed in the footer's row.
     list->bPrv->setPos(x(245), FTR_Y);
     list->bNxt->setPos(x(340), FTR_Y);
-    bRut->setPos(x(445), FTR_Y);
-    bSel->setPos(x(548), FTR_Y);
     helpBtn->setPos(fa ? 50 : 550, 60);
-    for (Btn* b : {bBck, bHme, bSel, bRut, helpBtn})
-        b->init();
+    ftr->init();
+    helpBtn->init();
     Fnt::setFont(ttl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 48 : 42, fa ? 10 : 0, Col::Zersh_M, Aln::C);
     ttlSize = ttl->fontSize();
     ttl->setDirection(fa ? Qt::RightToLeft : Qt::LeftToRight);
@@ -262,8 +255,8 @@ void SerFrm::initialised()
 void SerFrm::activated()
 {
     live = true;
-    for (Btn* b : {bBck, bHme, helpBtn})
-        b->activate();
+    ftr->activate();
+    helpBtn->activate();
     updateFooter();
     if (failed)
         (new Toast())->show(this, Stn::lng == Lng::FA ? QStringLiteral("داده‌های جستجو خوانده نشد.")
@@ -273,7 +266,8 @@ void SerFrm::activated()
 void SerFrm::closing()
 {
     live = false;
-    for (Btn* b : footer())
+    ftr->deactivate();
+    for (Btn* b : {helpBtn, list->bNxt, list->bPrv})
         b->deactivate();
 }
 

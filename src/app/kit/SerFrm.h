@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Scr.h"
+#include "app/kit/BBck.h"
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -12,6 +13,7 @@ class TextField;
 
 namespace kit {
 
+class Ftr;
 class SerRow;
 
 // The frame of the search result screens: a title, the help button, one page of ten result
@@ -51,7 +53,8 @@ public:
     Clip* brd = nullptr; // the board under the rows
     Btn* helpBtn = nullptr;
     PagedList* list = nullptr;
-    Btn* bBck = nullptr;
+    Ftr* ftr = nullptr;
+    BBck* bBck = nullptr;
     Btn* bHme = nullptr;
     Btn* bSel = nullptr;
     Btn* bRut = nullptr;
@@ -102,7 +105,6 @@ private:
     void showBtn(Btn* b, Pop* pop, bool on);
     void copyRow(SerRow* row);
     void leave(const std::function<void()>& move);
-    Btn* footerBtn(const QString& art, const QString& enArt);
     QString texts[5];
     qreal ttlSize = 42;
     qreal ttlTop = 20; // the title's y for its text

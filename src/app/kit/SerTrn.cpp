@@ -20,9 +20,9 @@ bool SerTrn::dataPresent() const
 
 void SerTrn::prepare()
 {
-    query() = persianLetters(query());
+    query() = Ser::getQry(persianLetters(query()));
     Sel::serWrd = Ser::getTrm(query());
-    search();
+    search(Sel::serWrd);
 }
 
 int SerTrn::resultCount() const { return int(results().size()); }

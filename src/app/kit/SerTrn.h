@@ -20,7 +20,7 @@ protected:
     virtual QStringList& lines() const = 0;
     virtual QString linesFile() const = 0;
     virtual QList<unsigned>& results() const = 0;
-    virtual void search() const = 0;
+    virtual void search(const QStringList& terms) const = 0;
 
     QList<Need> needs() override;
     bool dataPresent() const override;

@@ -4,8 +4,10 @@
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "ast/Col.h"
+#include "ast/Dta.h"
 #include "ast/Fnt.h"
 #include "ast/Lng.h"
+#include "ast/Stn.h"
 #include "plat/TextField.h"
 #include "plat/Tween.h"
 
@@ -111,6 +113,12 @@ void YesNo::show(const QString& title, const QString& detail, const QString& yes
                             Tween::to(this, "scaleY", 1.0, ms, QEasingCurve::OutQuad),
                             Tween::to(this, "alpha", 1.0, ms, QEasingCurve::OutQuad)}),
                 this);
+}
+
+void YesNo::ask(const QString& id, const QStringList& title)
+{
+    const auto t = [&id](const QStringList& path) { return Dta::get(id, QStringList{QStringLiteral("msg")} + path); };
+    show(t(title), t({QStringLiteral("det")}), t({QStringLiteral("bYes")}), t({QStringLiteral("bNo")}), Stn::lng);
 }
 
 void YesNo::answer(bool yes)

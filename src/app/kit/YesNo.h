@@ -19,6 +19,9 @@ public:
     // Opens from closed (or closing); nothing while open.
     void show(const QString& title, const QString& detail, const QString& yes, const QString& no,
               const QString& lng);
+    // Opens with the texts of a screen's table in the interface language: the title at `msg`
+    // and the given path, the question `msg` / `det`, the buttons `msg` / `bYes` and `bNo`.
+    void ask(const QString& id, const QStringList& title);
     // Answers as Yes or No would; nothing unless open.
     void answer(bool yes);
     // Closes without an answer (the hardware back); nothing unless open.

@@ -1,12 +1,9 @@
 #include "app/nws/Nws.h"
-#include "app/Btn.h"
-#include "app/Mov.h"
+#include "app/kit/Ftr.h"
 #include "app/kit/Hdr.h"
 #include "app/nws/BLnk.h"
 #include "app/nws/Sharh.h"
 #include "ast/Dta.h"
-#include "ast/Lng.h"
-#include "ast/Stn.h"
 
 namespace nws {
 
@@ -14,24 +11,20 @@ Nws::Nws()
 {
     hdr = new kit::Hdr(this);
     sharh = new Sharh(this);
-    bBck = new Btn(this);
-    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
+    ftr = new kit::Ftr(this);
+    ftr->setPos(0, 870);
     // Home, whatever came before.
-    bBck->onAct = [] { Mov::bck(); };
-    bLnk = new BLnk(this);
+    bBck = kit::Ftr::back(ftr, kit::BBck::Look::Label);
+    bLnk = new BLnk(ftr);
+    ftr->row({{bBck, 70}, {bLnk, 520}});
 }
 
 void Nws::setData()
 {
-    const bool fa = Stn::lng == Lng::FA;
     hdr->setTitle(Dta::get(name, {QStringLiteral("ttl")}), 55, -3);
-    bBck->gotoAndStop(Stn::lng);
-    bBck->setPos(fa ? 530 : 70, 930);
-    bLnk->setPos(fa ? 80 : 520, 930);
 }
 
-QList<Prt*> Nws::parts() { return {hdr, sharh, bBck, bLnk}; }
+QList<Prt*> Nws::parts() { return {hdr, sharh, ftr}; }
 
 void Nws::update(bool)
 {

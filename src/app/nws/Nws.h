@@ -1,9 +1,9 @@
 #pragma once
 #include "app/Scr.h"
 
-class Btn;
-
 namespace kit {
+class BBck;
+class Ftr;
 class Hdr;
 }
 
@@ -24,7 +24,8 @@ public:
 
     kit::Hdr* hdr = nullptr;
     Sharh* sharh = nullptr;
-    Btn* bBck = nullptr;
+    kit::Ftr* ftr = nullptr;
+    kit::BBck* bBck = nullptr;
     BLnk* bLnk = nullptr;
 
 protected:

@@ -1,10 +1,10 @@
 #pragma once
-#include "app/verNum/RangePad.h"
+#include "app/kit/RangePad.h"
 
 namespace pgeNum {
 
 // The page pad: page 1 to 604 of the printed text, from the page table.
-class PgeNum : public verNum::RangePad {
+class PgeNum : public kit::RangePad {
     Q_OBJECT
 public:
     static constexpr unsigned PGE_Ttl = 604;

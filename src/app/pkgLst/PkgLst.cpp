@@ -4,6 +4,7 @@
 #include "app/Mov.h"
 #include "app/_screenHlp/ScreenHlp.h"
 #include "app/kit/Hdr.h"
+#include "app/kit/Notice.h"
 #include "app/kit/PagedList.h"
 #include "app/kit/PopBtn.h"
 #include "app/kit/YesNo.h"
@@ -41,20 +42,16 @@ PkgLst::PkgLst()
                         PagedList::ROWS, this);
     itm->setPos(300, 520);
     itm->bind(&Store::pge, &Store::sel);
-    bdyMsg = new Clip(this);
+    bdyMsg = new kit::Notice(this);
     bdyMsg->setPos(300, 450);
-    bdyMsg->setVisible(false);
-    bdyMsgTtl = new TextField(bdyMsg);
-    bdyMsgTtl->setSize(540, 80);
-    bdyMsgTtl->setPos(-270, -200);
-    bdyMsgDet = new TextField(bdyMsg);
+    bdyMsg->ttl->setSize(540, 80);
+    bdyMsg->ttl->setPos(-270, -200);
     // Down to the footer, for the English text's eight lines; a Persian line's first letter
     // reaches a little past its start.
-    bdyMsgDet->setSize(540, 470);
-    bdyMsgDet->setPos(-270, -100);
-    bdyMsgDet->setInnerMargins(3, 0, 3, 0);
-    for (TextField* t : {bdyMsgTtl, bdyMsgDet})
-        t->setAcceptedMouseButtons(Qt::NoButton);
+    bdyMsg->det->setSize(540, 470);
+    bdyMsg->det->setPos(-270, -100);
+    bdyMsg->det->setInnerMargins(3, 0, 3, 0);
+    bdyMsg->setDetail(Col::Zersh_H, 38);
     ftr = new Ftr(this);
     ftr->setPos(0, 880);
     msg = new YesNo(this);
@@ -94,7 +91,6 @@ PkgLst::PkgLst()
                 openRow(row->number());
         });
     }
-    ftr->bBck->onAct = [] { Mov::bck(); };
     connect(ftr->bBck, &Clip::down, this, [] { Store::forceStop(); });
     ftr->bAdd->onAct = [this] {
         if (Sel::pkgNum == 0)
@@ -143,7 +139,6 @@ void PkgLst::setData()
     hdr->setTitle(txt({QStringLiteral("ttl")}), 55, -3);
     itm->setCount(int(Store::ttlFol));
     itm->layout(Stn::lng);
-    ftr->layout(Stn::lng);
     const bool fa = Stn::lng == Lng::FA;
     // Next and Previous stand in the footer.
     itm->bNxt->setPos(fa ? 120 : -120, 420);
@@ -154,34 +149,11 @@ QList<Prt*> PkgLst::parts() { return {msg, pkg, hdr, itm, ftr}; }
 
 void PkgLst::initialised()
 {
-    showNotice();
+    bdyMsg->showIf(Store::ttlFol == 0);
     if (Store::autoPressPlus) {
         Store::autoPressPlus = false;
         ftr->bAdd->doBtn();
     }
-}
-
-void PkgLst::showNotice()
-{
-    const bool empty = Store::ttlFol == 0;
-    if (empty == bdyMsg->isVisible())
-        return;
-    if (!empty) {
-        Tween::stopAllOf(bdyMsg);
-        bdyMsg->setVisible(false);
-        return;
-    }
-    const bool fa = Stn::lng == Lng::FA;
-    Fnt::setFont(bdyMsgTtl, fa ? Fnt::TITR : Fnt::FRANKLIN, fa ? 44 : 48, fa ? 0 : -20, Col::Zersh_M, Aln::C);
-    Fnt::setFont(bdyMsgDet, fa ? Fnt::ZAR : Fnt::FRANKLIN, fa ? 44 : 38, fa ? 0 : -14, Col::Zersh_H, Aln::J);
-    bdyMsgTtl->setText(txt({QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("ttl")}));
-    bdyMsgDet->setText(txt({QStringLiteral("bdy"), QStringLiteral("msg"), QStringLiteral("det")}));
-    bdyMsg->setVisible(true);
-    bdyMsg->setScaleXY(0);
-    bdyMsg->setOpacity(0);
-    Tween::play(Tween::par({Tween::to(bdyMsg, "scaleX", 1.0, Anm::ms(1)), Tween::to(bdyMsg, "scaleY", 1.0, Anm::ms(1)),
-                            Tween::to(bdyMsg, "alpha", 1.0, Anm::ms(1))}),
-                bdyMsg);
 }
 
 void PkgLst::update(bool)
@@ -195,7 +167,7 @@ void PkgLst::update(bool)
     itm->update();
     for (PagedListRow* r : itm->rows)
         static_cast<BItm*>(r)->showOpen(r->isVisible() && unsigned(r->number()) == Store::sel);
-    showNotice();
+    bdyMsg->showIf(Store::ttlFol == 0);
     ftr->update();
 }
 
@@ -204,9 +176,7 @@ void PkgLst::ask()
     if (Store::sel == 0 || msg->isOpen())
         return;
     askedFor = Sel::pkgFilNme;
-    msg->show(txt({QStringLiteral("msg"), QStringLiteral("ttl"), QStringLiteral("single")}),
-              txt({QStringLiteral("msg"), QStringLiteral("det")}), txt({QStringLiteral("msg"), QStringLiteral("bYes")}),
-              txt({QStringLiteral("msg"), QStringLiteral("bNo")}), Stn::lng);
+    msg->ask(ID, {QStringLiteral("ttl"), QStringLiteral("single")});
 }
 
 void PkgLst::tapRow(int row) { itm->select(row); }

@@ -1,13 +1,12 @@
 #pragma once
 #include "app/Scr.h"
 
-class Clip;
 class PagedList;
-class TextField;
 class YesNo;
 
 namespace kit {
 class Hdr;
+class Notice;
 }
 
 namespace pkgLst {
@@ -38,11 +37,9 @@ public:
 
     kit::Hdr* hdr = nullptr;
     PagedList* itm = nullptr;
-    Clip* bdyMsg = nullptr; // the empty-list notice
-    TextField* bdyMsgTtl = nullptr;
-    TextField* bdyMsgDet = nullptr;
+    kit::Notice* bdyMsg = nullptr; // the empty-list notice
     Ftr* ftr = nullptr;
-    YesNo* msg = nullptr;
+    YesNo* msg = nullptr; // the delete question
     Pkg* pkg = nullptr;
 
 protected:
@@ -53,7 +50,6 @@ protected:
 
 private:
     void ask();
-    void showNotice();
     QString askedFor;
 };
 

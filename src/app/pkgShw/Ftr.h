@@ -1,7 +1,5 @@
 #pragma once
-#include "app/Prt.h"
-
-class Btn;
+#include "app/kit/Ftr.h"
 
 namespace kit {
 class PopBtn;
@@ -11,26 +9,20 @@ namespace pkgShw {
 
 // The package screen's footer: Back, and for the chosen file Delete, Select (the reader at
 // its verse) and Share. Next and Previous are the list's own, placed here.
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
     void init() override;
-    void activate() override;
-    void deactivate() override;
     // Delete, Select and Share by the choice.
     void update(bool withBody = true) override;
     // Delete, Select and Share go, whatever the choice (while the player is open).
     void hideChoice();
-    void layout(const QString& lng);
 
-    Btn* bBck = nullptr;
+    kit::BBck* bBck = nullptr;
     kit::PopBtn* bDel = nullptr;
     kit::PopBtn* bSel = nullptr;
     kit::PopBtn* bShr = nullptr;
-
-private:
-    bool active = false;
 };
 
 }

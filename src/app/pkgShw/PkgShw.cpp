@@ -86,7 +86,6 @@ PkgShw::PkgShw()
     };
     player->onFailed = [this](const QString& why) { failed(why); };
 
-    ftr->bBck->onAct = [] { Mov::bck(); };
     connect(ftr->bBck, &Clip::down, this, [] { PkgPlayer::destroy(); });
     connect(hdr->bHlp, &Clip::down, this, [] { PkgPlayer::destroy(); });
     ftr->bDel->onAct = [this] { ask(); };
@@ -142,7 +141,6 @@ void PkgShw::setData()
     hdr->setTitle(txt({QStringLiteral("ttl")}), 55, -3);
     itm->setCount(int(Ofl::ttlFil));
     itm->layout(Stn::lng);
-    ftr->layout(Stn::lng);
     const bool fa = Stn::lng == Lng::FA;
     itm->bNxt->setPos(fa ? 160 : -160, 420);
     itm->bPrv->setPos(fa ? 250 : -250, 420);
@@ -228,9 +226,7 @@ void PkgShw::ask()
     if (Ofl::sel == 0 || msg->isOpen())
         return;
     askedFor = Ofl::fil;
-    msg->show(txt({QStringLiteral("msg"), QStringLiteral("ttl"), QStringLiteral("single")}),
-              txt({QStringLiteral("msg"), QStringLiteral("det")}), txt({QStringLiteral("msg"), QStringLiteral("bYes")}),
-              txt({QStringLiteral("msg"), QStringLiteral("bNo")}), Stn::lng);
+    msg->ask(ID, {QStringLiteral("ttl"), QStringLiteral("single")});
 }
 
 void PkgShw::select()

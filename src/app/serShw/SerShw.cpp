@@ -50,11 +50,11 @@ bool SerShw::dataPresent() const
 
 void SerShw::prepare()
 {
-    Sel::serTxt = persianLetters(Sel::serTxt);
+    Sel::serTxt = Ser::getQry(persianLetters(Sel::serTxt));
     Sel::serWrd = Ser::getTrm(Sel::serTxt);
     if (Sel::serPge == 0)
         Sel::serPge = 1;
-    Ser::ser();
+    Ser::ser(Sel::serWrd);
 }
 
 int SerShw::resultCount() const { return int(Sel::serRes.size()); }
@@ -132,7 +132,7 @@ bool SerShw::rootShown() const { return !Sel::serTxtRut.isEmpty() && Rut::contai
 void SerShw::fetchMore()
 {
     if (!failed)
-        Ser::ser();
+        Ser::ser(Sel::serWrd);
 }
 
 void SerShw::initialised()

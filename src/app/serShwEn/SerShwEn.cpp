@@ -14,7 +14,7 @@ QString& SerShwEn::query() const { return Sel::serTxtEn; }
 QStringList& SerShwEn::lines() const { return Dta::qrnEnRaw; }
 QString SerShwEn::linesFile() const { return QStringLiteral("qrnEnRaw.txt"); }
 QList<unsigned>& SerShwEn::results() const { return Ser::resEnVerIds; }
-void SerShwEn::search() const { Ser::serEn(); }
+void SerShwEn::search(const QStringList& terms) const { Ser::serEn(terms); }
 unsigned* SerShwEn::pageField() const { return &Sel::serPgeEn; }
 
 void SerShwEn::styleRow(TextField* t) const

@@ -13,7 +13,7 @@ QString& SerShwFa::query() const { return Sel::serTxtFa; }
 QStringList& SerShwFa::lines() const { return Dta::qrnFaRaw; }
 QString SerShwFa::linesFile() const { return QStringLiteral("qrnFaRaw.txt"); }
 QList<unsigned>& SerShwFa::results() const { return Ser::resFaVerIds; }
-void SerShwFa::search() const { Ser::serFa(); }
+void SerShwFa::search(const QStringList& terms) const { Ser::serFa(terms); }
 unsigned* SerShwFa::pageField() const { return &Sel::serPgeFa; }
 
 void SerShwFa::styleRow(TextField* t) const

@@ -11,7 +11,7 @@ protected:
     QStringList& lines() const override;
     QString linesFile() const override;
     QList<unsigned>& results() const override;
-    void search() const override;
+    void search(const QStringList& terms) const override;
     unsigned* pageField() const override;
     void styleRow(TextField* t) const override;
 };

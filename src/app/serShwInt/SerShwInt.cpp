@@ -35,7 +35,7 @@ void SerShwInt::prepare()
     Ser::prvVerInt = Sel::verNum;
     if (Sel::serPgeInt == 0)
         Sel::serPgeInt = 1;
-    Ser::serInt();
+    Ser::serInt(Sel::chpNum, Sel::verNum, Ser::wrdNum);
     // A list made afresh that ends before the page left shows its first page.
     if (Sel::serPgeInt > unsigned(resultCount() / 10) + 1)
         Sel::serPgeInt = 1;

@@ -36,7 +36,7 @@ void SerShwRut::prepare()
     Ser::prvVerRut = Sel::verNum;
     if (Sel::serPgeRut == 0)
         Sel::serPgeRut = 1;
-    Ser::serRut();
+    Ser::serRut(Sel::serWrd);
     // Results of another root that end before the page left show their first page.
     if (Sel::serPgeRut > unsigned(resultCount() / 10) + 1)
         Sel::serPgeRut = 1;

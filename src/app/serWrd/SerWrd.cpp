@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Btn.h"
 #include "app/Mov.h"
+#include "app/kit/Ftr.h"
 #include "app/serWrd/Kbd.h"
 #include "app/serWrd/Typ.h"
 #include "app/serWrd/TypFld.h"
@@ -39,36 +40,38 @@ SerWrd::SerWrd()
         closeKeyboard();
         Mov::hlp();
     };
-    bBck = new Btn(this);
-    bBck->addFrame(Lng::FA, QStringLiteral("shw_bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("shw_bBck_en"));
-    bBck->onAct = [] { Mov::bck(); };
+    ftr = new kit::Ftr(this);
+    ftr->setPos(0, 880);
+    bBck = kit::Ftr::back(ftr, kit::BBck::Look::Reader);
+    ftr->row({{bBck, 52}});
 
-    const auto persian = [](QString* text, const QString& mode, const QString& name, const QString& desc,
-                            const QString& target, std::function<void(const QString&)> start) {
-        return TypFld::Def{mode, name, desc, text, true, false, TypFld::usable, std::move(start), target};
+    const auto persian = [](const QString& text, std::function<void(const QString&)> keep, const QString& mode,
+                            const QString& name, const QString& desc, const QString& target,
+                            std::function<void(const QString&)> start) {
+        return TypFld::Def{mode, name, desc, text, std::move(keep), true, false, TypFld::usable, std::move(start), target};
     };
-    typAr = new TypFld(persian(&Ser::typTxtAr, Typ::MODE_AR, QStringLiteral("عربی"), QStringLiteral("(جستجو در متن آیات قرآن)"),
-                               Pge::P_SerShw,
+    typAr = new TypFld(persian(Ser::typTxtAr, [](const QString& t) { Ser::typTxtAr = t; }, Typ::MODE_AR, QStringLiteral("عربی"),
+                               QStringLiteral("(جستجو در متن آیات قرآن)"), Pge::P_SerShw,
                                [](const QString& t) {
                                    Sel::serTxt = t;
                                    Ser::reset();
                                }),
                        this);
-    typFa = new TypFld(persian(&Ser::typTxtFa, Typ::MODE_FA, QStringLiteral("فارسی"), QStringLiteral("(جستجو در متن ترجمه)"),
-                               Pge::P_SerShwFa,
+    typFa = new TypFld(persian(Ser::typTxtFa, [](const QString& t) { Ser::typTxtFa = t; }, Typ::MODE_FA, QStringLiteral("فارسی"),
+                               QStringLiteral("(جستجو در متن ترجمه)"), Pge::P_SerShwFa,
                                [](const QString& t) {
                                    Sel::serTxtFa = t;
                                    Ser::resetFa();
                                }),
                        this);
-    TypFld::Def rt = persian(&Ser::typTxtRt, Typ::MODE_RT, QStringLiteral("ریشه"), QStringLiteral("(جستجوی ریشه لغات عربی)"),
-                             Pge::P_RutShw, [](const QString& t) { Sel::serTxtRut = t; });
+    TypFld::Def rt = persian(Ser::typTxtRt, [](const QString& t) { Ser::typTxtRt = t; }, Typ::MODE_RT, QStringLiteral("ریشه"),
+                             QStringLiteral("(جستجوی ریشه لغات عربی)"), Pge::P_RutShw,
+                             [](const QString& t) { Sel::serTxtRut = t; });
     rt.capped = false;
     rt.qualifies = [](const QString& t) { return Rut::contains(t); };
     typRt = new TypFld(rt, this);
     typEn = new TypFld({Typ::MODE_EN, QStringLiteral("English"), QStringLiteral("(Search in English translation)"),
-                        &Ser::typTxtEn, true, true, TypFld::usable,
+                        Ser::typTxtEn, [](const QString& t) { Ser::typTxtEn = t; }, true, true, TypFld::usable,
                         [](const QString& t) {
                             Sel::serTxtEn = t;
                             Ser::resetEn();
@@ -134,10 +137,8 @@ void SerWrd::initialised()
     ttl->setText(Dta::get(name, {QStringLiteral("ttl")}));
     Tween::play(Tween::to(ttl, "opacity", 1.0, Anm::ms(1), QEasingCurve::OutBack), ttl);
     bHlp->setPos(fa ? 50 : 550, 60);
-    bBck->gotoAndStop(fa ? Lng::FA : Lng::EN);
-    bBck->setPos(Stage::mirrorX(52, fa), 940);
-    for (Btn* b : {bHlp, bBck})
-        b->init();
+    bHlp->init();
+    ftr->init();
     for (TypFld* f : fields())
         f->init();
     (fa ? kbd : kbdEn)->init();
@@ -148,7 +149,7 @@ void SerWrd::initialised()
 void SerWrd::activated()
 {
     bHlp->activate();
-    bBck->activate();
+    ftr->activate();
     for (TypFld* f : fields())
         f->activate();
     example->setVisible(Stn::lng != Lng::EN);
@@ -157,7 +158,7 @@ void SerWrd::activated()
 void SerWrd::closing()
 {
     bHlp->deactivate();
-    bBck->deactivate();
+    ftr->deactivate();
     for (TypFld* f : fields())
         f->deactivate();
     kbd->deactivate();

@@ -4,6 +4,11 @@
 class Btn;
 class TextField;
 
+namespace kit {
+class BBck;
+class Ftr;
+}
+
 namespace serWrd {
 
 class Kbd;
@@ -25,7 +30,8 @@ public:
 
     TextField* ttl = nullptr;
     Btn* bHlp = nullptr;
-    Btn* bBck = nullptr;
+    kit::Ftr* ftr = nullptr;
+    kit::BBck* bBck = nullptr;
     TypFld* typAr = nullptr;
     TypFld* typFa = nullptr;
     TypFld* typRt = nullptr;

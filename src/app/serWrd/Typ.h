@@ -10,4 +10,6 @@ public:
     static inline const QString MODE_RT = QStringLiteral("modeRt");
     static inline const QString MODE_EN = QStringLiteral("modeEn");
     static inline QString typMode = MODE_NONE;
+    // No field typed into (tests).
+    static void reset() { typMode = MODE_NONE; }
 };

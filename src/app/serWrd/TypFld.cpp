@@ -26,7 +26,7 @@ bool TypFld::usable(const QString& t)
     return t.size() >= 2 && t != QLatin1String("_ ") && t != QLatin1String(" _") && t != QLatin1String(" _ ");
 }
 
-TypFld::TypFld(const Def& def, QGraphicsItem* parent) : Prt(parent), d(def)
+TypFld::TypFld(const Def& def, QGraphicsItem* parent) : Prt(parent), d(def), txt(def.text)
 {
     setVisible(false);
     const qreal w = d.english ? EN_W : BOX_W;
@@ -69,10 +69,10 @@ TypFld::TypFld(const Def& def, QGraphicsItem* parent) : Prt(parent), d(def)
     bTik->setScaleXY(0);
     popTik = new Pop(bTik, Anm::ms(0.5), Anm::ms(1), 0, Col::toColor(Col::GS_Zersh_M));
     bTik->onAct = [this] {
-        if (!d.qualifies(*d.text))
+        if (!d.qualifies(txt))
             return;
         Typ::typMode = Typ::MODE_NONE;
-        d.start(*d.text);
+        d.start(txt);
         Mov::fwd(d.target);
     };
     connect(bTyp, &Clip::down, this, [this] {
@@ -85,13 +85,13 @@ void TypFld::init()
 {
     setVisible(true);
     bTik->init();
-    tlfTxt->setText(*d.text);
+    tlfTxt->setText(txt);
     update();
 }
 
 void TypFld::update(bool)
 {
-    const bool ok = d.qualifies(*d.text);
+    const bool ok = d.qualifies(txt);
     if (ok != tikOn) {
         tikOn = ok;
         if (ok) {
@@ -104,7 +104,7 @@ void TypFld::update(bool)
         }
     }
     const bool typing = Typ::typMode == d.mode;
-    const bool empty = d.text->isEmpty();
+    const bool empty = txt.isEmpty();
     tlfDef->setVisible(!typing && empty);
     tlfTxt->setVisible(typing || !empty);
     // The caret blinks from its shown phase again at every refresh, and rests when hidden.
@@ -118,8 +118,8 @@ void TypFld::update(bool)
         blink->setLoopCount(-1);
         Tween::play(blink, marker);
         // After the last character: at the text's far end from where lines start.
-        const qreal tw = d.text->isEmpty() ? 10 : tlfTxt->textWidth();
-        const bool space = d.text->endsWith(QLatin1Char(' ')) && d.mode != Typ::MODE_RT;
+        const qreal tw = txt.isEmpty() ? 10 : tlfTxt->textWidth();
+        const bool space = txt.endsWith(QLatin1Char(' ')) && d.mode != Typ::MODE_RT;
         qreal x = d.english ? tw : tlfTxt->width() - tw;
         x += space ? (d.english ? 10 : -10) : 0;
         marker->setPos(tlfTxt->x() + x, BOX_H / 2);
@@ -141,11 +141,12 @@ void TypFld::deactivate()
 
 QString TypFld::addLtr(const QString& s)
 {
-    if (!d.capped || d.text->size() < CAP) {
+    if (!d.capped || txt.size() < CAP) {
         tlfTxt->setText(tlfTxt->text() + s);
-        *d.text = tlfTxt->text();
+        txt = tlfTxt->text();
+        d.keep(txt);
     }
-    return *d.text;
+    return txt;
 }
 
 QString TypFld::remLtr()
@@ -154,14 +155,16 @@ QString TypFld::remLtr()
     if (!t.isEmpty())
         t.chop(1);
     tlfTxt->setText(t);
-    *d.text = t;
+    txt = t;
+    d.keep(txt);
     return t;
 }
 
 void TypFld::setText(const QString& s)
 {
     tlfTxt->setText(s);
-    *d.text = s;
+    txt = s;
+    d.keep(txt);
 }
 
 }

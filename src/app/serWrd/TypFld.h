@@ -17,7 +17,8 @@ public:
     struct Def {
         QString mode;          // the typing mode of the field
         QString name, desc;    // the caption
-        QString* text;         // where the field's text lives
+        QString text;          // the text it starts with
+        std::function<void(const QString&)> keep;      // where each edit keeps it for the run
         bool capped;           // 25 characters at most
         bool english;
         std::function<bool(const QString&)> qualifies; // the tick's rule
@@ -38,7 +39,7 @@ public:
     QString addLtr(const QString& s);
     QString remLtr();
     void setText(const QString& s);
-    QString text() const { return *d.text; }
+    QString text() const { return txt; }
 
     Def d;
     Clip* bTyp = nullptr; // the text box, touched to type
@@ -50,6 +51,7 @@ public:
     std::function<void(TypFld*)> onTouch;
 
 private:
+    QString txt;
     Pop* popTik = nullptr;
     bool tikOn = false;
 };

@@ -1,12 +1,11 @@
 #include "app/stn/Stn.h"
 #include "app/App.h"
-#include "app/Btn.h"
 #include "app/Mov.h"
 #include "app/_toast/Toast.h"
+#include "app/kit/Ftr.h"
 #include "app/kit/Hdr.h"
 #include "app/stn/bdy/Bdy.h"
 #include "ast/Dta.h"
-#include "ast/Lng.h"
 #include "ast/Pge.h"
 #include "ast/Stn.h"
 #include "plat/IOSScrollArea.h"
@@ -28,13 +27,11 @@ Stn::Stn()
     scroller->setSize(WINDOW.width(), WINDOW.height());
     scroller->setType(IOSScrollArea::VERTICAL);
     scroller->setItem(bdy);
-    ftr = new Prt(this);
-    ftr->setBox(QRectF(0, 0, Stage::W, 120));
+    ftr = new kit::Ftr(this);
     ftr->setPos(0, 880);
-    bBck = new Btn(ftr);
-    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
+    bBck = kit::Ftr::back(ftr, kit::BBck::Look::Label);
     bBck->onAct = [this] { back(); };
+    ftr->row({{bBck, 62}});
 }
 
 Stn* Stn::current() { return dynamic_cast<Stn*>(App::thsPge()); }
@@ -47,25 +44,13 @@ QList<Scr::Need> Stn::needs()
 void Stn::setData()
 {
     hdr->setTitle(Dta::get(name, {QStringLiteral("ttl")}), 55, -3);
-    const bool fa = ::Stn::lng == Lng::FA;
-    bBck->gotoAndStop(::Stn::lng);
-    bBck->setPos(Stage::mirrorX(62, fa), 60);
 }
 
 QList<Prt*> Stn::parts() { return {hdr, bdy, ftr}; }
 
-void Stn::activated()
-{
-    bBck->init();
-    bBck->activate();
-    scroller->scrollOn();
-}
+void Stn::activated() { scroller->scrollOn(); }
 
-void Stn::closing()
-{
-    bBck->deactivate();
-    scroller->scrollOff();
-}
+void Stn::closing() { scroller->scrollOff(); }
 
 void Stn::back()
 {

@@ -2,10 +2,11 @@
 #include "app/Scr.h"
 #include <QStringList>
 
-class Btn;
 class IOSScrollArea;
 
 namespace kit {
+class BBck;
+class Ftr;
 class Hdr;
 }
 
@@ -30,8 +31,8 @@ public:
 
     kit::Hdr* hdr = nullptr;
     Bdy* bdy = nullptr;
-    Prt* ftr = nullptr;
-    Btn* bBck = nullptr;
+    kit::Ftr* ftr = nullptr;
+    kit::BBck* bBck = nullptr;
     IOSScrollArea* scroller = nullptr;
 
 protected:

@@ -6,6 +6,11 @@
 #include "ast/Sel.h"
 #include "ast/Stn.h"
 #include "app/kit/Hdr.h"
+#include "app/kit/pad/BClr.h"
+#include "app/kit/pad/BSel.h"
+#include "app/kit/pad/Bdy.h"
+#include "app/kit/pad/Ftr.h"
+#include "app/kit/pad/Info.h"
 
 namespace verNum {
 

@@ -1,15 +1,16 @@
 #pragma once
-#include "app/verNum/Pad.h"
+#include "app/kit/Pad.h"
+#include "app/kit/pad/Brd.h"
 
 namespace verNum {
 
-class BrdVerNum : public Brd {
+class BrdVerNum : public kit::pad::Brd {
     Q_OBJECT
 public:
     explicit BrdVerNum(QGraphicsItem* parent = nullptr) : Brd(QStringLiteral("brdVerNum"), true, 275, parent) {}
 };
 
-class BrdVerTtl : public Brd {
+class BrdVerTtl : public kit::pad::Brd {
     Q_OBJECT
 public:
     explicit BrdVerTtl(QGraphicsItem* parent = nullptr) : Brd(QStringLiteral("brdVerTtl"), false, 275, parent) {}
@@ -18,7 +19,7 @@ public:
 // The verse pad: the verse number in the chosen chapter. A digit that would take the number
 // past the chapter's verse count clears it; the boards, the clear key and Select follow the
 // entry when the key's press has ended, and Select opens the reader at the chapter and verse.
-class VerNum : public Pad {
+class VerNum : public kit::Pad {
     Q_OBJECT
 public:
     VerNum();

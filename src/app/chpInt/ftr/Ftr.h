@@ -4,20 +4,14 @@
 
 namespace chpInt {
 
-// Back: the wait cover at the touch itself, then the press, then the back move to the reader.
-class BBck : public Btn {
-    Q_OBJECT
-public:
-    explicit BBck(QGraphicsItem* parent = nullptr);
-    void doBtn() override;
-};
-
+// The chapter introduction's footer: Back and Share.
 class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
 
-    BBck* bBck = nullptr;
+    // Back: the wait cover at the touch itself, then the press, then the back move to the reader.
+    kit::BBck* bBck = nullptr;
     Btn* bShr = nullptr;
 };
 

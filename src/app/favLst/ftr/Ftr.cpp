@@ -1,26 +1,18 @@
 #include "app/favLst/ftr/Ftr.h"
-#include "app/Btn.h"
 #include "app/Mov.h"
 #include "app/kit/Pop.h"
 #include "ast/Anm.h"
 #include "ast/Col.h"
 #include "ast/Fav.h"
-#include "ast/Lng.h"
 #include "ast/Pge.h"
 #include "ast/Sel.h"
-#include "ast/Stn.h"
-#include "plat/Stage.h"
 #include "plat/Tween.h"
 
 namespace favLst {
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
-    bBck = new Btn(this);
-    bBck->addFrame(Lng::FA, QStringLiteral("bBck_fa"));
-    bBck->addFrame(Lng::EN, QStringLiteral("bBck_en"));
-    bBck->onAct = [] { Mov::bck(); };
+    bBck = back(this, kit::BBck::Look::Label);
     bDel = new Btn(this);
     bDel->setArt(QStringLiteral("favLst_bDelAll"));
     bDel->setPress(Btn::Press::AtTouch);
@@ -39,32 +31,7 @@ Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
         }
     });
     bSel->onAct = [] { Mov::fwd(Pge::P_Shw); };
-}
-
-void Ftr::init()
-{
-    const bool fa = Stn::lng == Lng::FA;
-    const auto x = [fa](qreal enX) { return Stage::mirrorX(enX, fa); };
-    bBck->setPos(x(62), 60);
-    bDel->setPos(x(170), 60);
-    bSel->setPos(x(538), 60);
-    bBck->gotoAndStop(Stn::lng);
-    for (Btn* b : {bBck, bDel, bSel})
-        b->init();
-}
-
-void Ftr::activate()
-{
-    active = true;
-    bBck->activate();
-    update();
-}
-
-void Ftr::deactivate()
-{
-    active = false;
-    for (Btn* b : {bBck, bDel, bSel})
-        b->deactivate();
+    row({{bBck, 62}, {bDel, 170, true}, {bSel, 538, true}});
 }
 
 void Ftr::fade(Btn* b, bool on)
@@ -85,13 +52,13 @@ void Ftr::update(bool)
 {
     const bool any = !Fav::lst.isEmpty();
     fade(bDel, any);
-    if (any && active)
+    if (any && live())
         bDel->activate();
     else
         bDel->deactivate();
     if (Fav::sel != 0) {
         popSel->show();
-        if (active)
+        if (live())
             bSel->activate();
     } else {
         bSel->deactivate();

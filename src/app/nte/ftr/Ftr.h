@@ -1,7 +1,6 @@
 #pragma once
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
-class Btn;
 class TextInput;
 
 namespace nte {
@@ -10,24 +9,20 @@ class BDir;
 class BSiz;
 
 // The notepad's footer: back, the size, the alignment and share.
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
     void init() override;
     void activate() override;
-    void deactivate() override;
     // Share: the field's text to the share sheet, or to the clipboard where there is none.
     void share();
 
-    Btn* bBck = nullptr;
+    kit::BBck* bBck = nullptr;
     BSiz* bSiz = nullptr;
     BDir* bDir = nullptr;
     Btn* bCpy = nullptr;
     TextInput* field = nullptr;
-
-private:
-    QList<Btn*> buttons() const;
 };
 
 }

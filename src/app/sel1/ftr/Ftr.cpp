@@ -3,7 +3,6 @@
 #include "app/kit/Pop.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
-#include "ast/Bck.h"
 #include "ast/Col.h"
 #include "ast/Dta.h"
 #include "ast/Fnt.h"
@@ -15,19 +14,9 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Str.h"
-#include "plat/Stage.h"
 #include "plat/TextField.h"
 
 namespace sel1 {
-
-BBck::BBck(QGraphicsItem* parent) : Btn(parent) { setArt(QStringLiteral("sel1_bBck")); }
-
-void BBck::act()
-{
-    // Home, whatever the history held: adding home leaves it alone there.
-    Bck::rem();
-    Mov::fwd(Pge::P_Hme);
-}
 
 BPop::BPop(QGraphicsItem* parent) : Btn(parent) {}
 
@@ -137,40 +126,15 @@ void BKey::act()
     Mov::fwd(Pge::P_Shw);
 }
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
-    bBck = new BBck(this);
+    // Back at the side where lines start, the way on at the other.
+    bBck = back(this);
     bSel = new BSel(this);
     bJoz = new BJoz(this);
     bPge = new BPge(this);
     bKey = new BKey(this);
-}
-
-void Ftr::init()
-{
-    // Back at the side where lines start, the way on at the other.
-    const bool fa = Stn::lng == Lng::FA;
-    const auto x = [fa](qreal enX) { return Stage::mirrorX(enX, fa); };
-    bBck->setPos(x(62), 60);
-    bJoz->setPos(x(198), 60);
-    bPge->setPos(x(350), 60);
-    bKey->setPos(x(508), 60);
-    bSel->setPos(x(508), 60);
-    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
-        b->init();
-}
-
-void Ftr::activate()
-{
-    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
-        b->activate();
-}
-
-void Ftr::deactivate()
-{
-    for (Btn* b : QList<Btn*>{bBck, bSel, bJoz, bPge, bKey})
-        b->deactivate();
+    row({{bBck, 62}, {bSel, 508}, {bJoz, 198}, {bPge, 350}, {bKey, 508}});
 }
 
 }

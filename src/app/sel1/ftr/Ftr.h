@@ -1,21 +1,11 @@
 #pragma once
 #include "app/Btn.h"
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
 class Pop;
 class TextField;
 
 namespace sel1 {
-
-// Back: home.
-class BBck : public Btn {
-    Q_OBJECT
-public:
-    explicit BBck(QGraphicsItem* parent = nullptr);
-
-protected:
-    void act() override;
-};
 
 // A footer button that shows and hides with the standard animations.
 class BPop : public Btn {
@@ -89,15 +79,14 @@ protected:
     void act() override;
 };
 
-class Ftr : public Prt {
+// Back (home, whatever the history held), the juz and page pads, the key verse, and Select in
+// the key verse's place once a chapter is marked.
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
-    void init() override;
-    void activate() override;
-    void deactivate() override;
 
-    BBck* bBck = nullptr;
+    kit::BBck* bBck = nullptr;
     BSel* bSel = nullptr;
     BJoz* bJoz = nullptr;
     BPge* bPge = nullptr;

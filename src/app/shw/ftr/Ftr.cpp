@@ -15,7 +15,6 @@
 #include "ast/Sel.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
-#include "plat/Stage.h"
 #include "plat/Timer.h"
 #include "plat/Tween.h"
 #include "app/shw/Shw.h"
@@ -39,9 +38,7 @@ void setNames(unsigned chp)
 }
 }
 
-BBck::BBck(QGraphicsItem* parent) : Btn(parent) {}
-
-void BBck::act()
+void Ftr::bckAct()
 {
     Snd::destroy();
     Ext::lstChp = Sel::chpNum;
@@ -367,45 +364,24 @@ void BMax::touched(QPointF)
 
 // ---- the footer
 
-Ftr::Ftr(QGraphicsItem* parent) : Prt(parent)
+Ftr::Ftr(QGraphicsItem* parent) : kit::Ftr(parent)
 {
-    setBox(QRectF(0, 0, Stage::W, 120));
     bSiz = new BSiz(this);
     bPrv = new BPrv(this);
     bLng = new BLng(this);
-    bBck = new BBck(this);
+    bBck = back(this, kit::BBck::Look::Reader);
+    bBck->onAct = [] { bckAct(); };
     bMax = new BMax(this);
     bNxt = new BNxt(this);
+    // Rows run with the reading direction: the next verse lies the way the text goes.
+    row({{bBck, 350}, {bNxt, 550}, {bPrv, 150}, {bLng, 250}, {bSiz, 50}, {bMax, 450}});
 }
 
 void Ftr::init()
 {
-    const bool fa = Stn::lng == Lng::FA;
-    const QList<Btn*> row{bSiz, bPrv, bLng, bBck, bMax, bNxt};
-    const QStringList art{QStringLiteral("shw_bSiz"), QStringLiteral("shw_bPrv"), QStringLiteral("shw_bLng"),
-                          QStringLiteral("shw_bBck"), QStringLiteral("shw_bMax"), QStringLiteral("shw_bNxt")};
-    for (int i = 0; i < row.size(); ++i) {
-        // Rows run with the reading direction: the next verse lies the way the text goes.
-        const qreal x = 50 + 100 * i;
-        row[i]->setPos(Stage::mirrorX(x, fa), 60);
-        const bool arrow = row[i] == bPrv || row[i] == bNxt || row[i] == bBck;
-        if (arrow)
-            row[i]->setArt(art[i] + QLatin1Char('_') + Stn::lng);
-    }
-    for (Btn* b : all())
-        b->init();
-}
-
-void Ftr::activate()
-{
-    for (Btn* b : all())
-        b->activate();
-}
-
-void Ftr::deactivate()
-{
-    for (Btn* b : all())
-        b->deactivate();
+    bPrv->setArt(QStringLiteral("shw_bPrv_") + Stn::lng);
+    bNxt->setArt(QStringLiteral("shw_bNxt_") + Stn::lng);
+    kit::Ftr::init();
 }
 
 void Ftr::update(bool) { bMax->update(); }

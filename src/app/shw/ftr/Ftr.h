@@ -1,20 +1,10 @@
 #pragma once
 #include "app/Btn.h"
-#include "app/Prt.h"
+#include "app/kit/Ftr.h"
 
 class HoldRepeat;
 
 namespace shw {
-
-// Back: stops playback, remembers the verse, unwinds one followed reference, goes back.
-class BBck : public Btn {
-    Q_OBJECT
-public:
-    explicit BBck(QGraphicsItem* parent = nullptr);
-
-protected:
-    void act() override;
-};
 
 // Next and previous verse: act at touch-down, repeat while held, cross chapters (114 wraps to
 // 1 and back) and finish at the release.
@@ -125,24 +115,21 @@ private:
 };
 
 // The reader's footer of six buttons.
-class Ftr : public Prt {
+class Ftr : public kit::Ftr {
     Q_OBJECT
 public:
     explicit Ftr(QGraphicsItem* parent = nullptr);
     void init() override;
-    void activate() override;
-    void deactivate() override;
     void update(bool withBody = true) override;
+    // Back: stops playback, remembers the verse, unwinds one followed reference, goes back.
+    static void bckAct();
 
     BSiz* bSiz;
     BPrv* bPrv;
     BLng* bLng;
-    BBck* bBck;
+    kit::BBck* bBck;
     BMax* bMax;
     BNxt* bNxt;
-
-private:
-    QList<Btn*> all() const { return {bBck, bNxt, bPrv, bLng, bSiz, bMax}; }
 };
 
 }

@@ -1,4 +1,10 @@
-#include "app/verNum/RangePad.h"
+#include "app/kit/RangePad.h"
+#include "app/kit/pad/BClr.h"
+#include "app/kit/pad/BSel.h"
+#include "app/kit/pad/Bdy.h"
+#include "app/kit/pad/Brd.h"
+#include "app/kit/pad/Ftr.h"
+#include "app/kit/pad/Info.h"
 #include "ast/Anm.h"
 #include "ast/Dta.h"
 #include "app/Mov.h"
@@ -6,7 +12,7 @@
 #include "ast/Sel.h"
 #include "app/kit/Pop.h"
 
-namespace verNum {
+namespace kit {
 
 RangePad::RangePad(unsigned b, unsigned& entryField, QString& azField, QString& taField)
     : bound(b), num(entryField), az(azField), ta(taField)
@@ -17,11 +23,11 @@ RangePad::RangePad(unsigned b, unsigned& entryField, QString& azField, QString& 
 
 void RangePad::makeBoards(const QString& numName, const QString& azName, const QString& taName)
 {
-    brdNum = new Brd(numName, true, 150, bdy->info);
-    brdAz = new Brd(azName, false, 195, bdy->info);
-    brdTa = new Brd(taName, false, 195, bdy->info);
+    brdNum = new pad::Brd(numName, true, 150, bdy->info);
+    brdAz = new pad::Brd(azName, false, 195, bdy->info);
+    brdTa = new pad::Brd(taName, false, 195, bdy->info);
     bdy->info->brds = {brdNum, brdAz, brdTa};
-    for (Brd* b : bdy->info->brds)
+    for (pad::Brd* b : bdy->info->brds)
         b->setVisible(false);
 }
 
@@ -38,7 +44,7 @@ void RangePad::add(unsigned d)
         return;
     }
     num = n;
-    for (Brd* b : bdy->info->brds)
+    for (pad::Brd* b : bdy->info->brds)
         b->show();
     bdy->bClr->show();
     ftr->bSel->show();
@@ -51,7 +57,7 @@ void RangePad::reset()
 {
     // The first and last verse stay as they were; nothing opens them any more.
     num = 0;
-    for (Brd* b : bdy->info->brds)
+    for (pad::Brd* b : bdy->info->brds)
         b->hide();
     bdy->bClr->hide();
     ftr->bSel->hide();

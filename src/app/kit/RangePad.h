@@ -1,7 +1,11 @@
 #pragma once
-#include "app/verNum/Pad.h"
+#include "app/kit/Pad.h"
 
-namespace verNum {
+namespace kit {
+
+namespace pad {
+class Brd;
+}
 
 // The juz and page pads: the number of a juz or a page of the printed text, from 1 to the
 // pad's bound; the boards show where it begins and ends, and Select opens the reader at its
@@ -11,9 +15,9 @@ class RangePad : public Pad {
 public:
     // The entry, its first and last verse ("chapter:verse") in the shared selection.
     RangePad(unsigned bound, unsigned& entry, QString& az, QString& ta);
-    Brd* brdNum = nullptr;
-    Brd* brdAz = nullptr;
-    Brd* brdTa = nullptr;
+    pad::Brd* brdNum = nullptr;
+    pad::Brd* brdAz = nullptr;
+    pad::Brd* brdTa = nullptr;
 
     // The digit rule: the number grows by the digit while it stays within the bound and the
     // index table knows it; otherwise the entry is cleared.
