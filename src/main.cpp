@@ -10,9 +10,7 @@ int main(int argc, char** argv)
     // the window and the media controls to it.
     QApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     Main m;
-    m.resize(480, 800);
-    m.show();
-    m.start();
+    m.open();
     // --check-start: start to the home screen and quit (the check of an installed copy).
     if (QApplication::arguments().contains(QStringLiteral("--check-start")))
         StartCheck::arm();

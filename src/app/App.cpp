@@ -16,6 +16,8 @@
 #include "ast/StgTxt.h"
 #include "ast/UsrFil.h"
 #include "plat/FileIo.h"
+#include "plat/EndSignals.h"
+#include "plat/LifeCycle.h"
 #include "plat/Stage.h"
 #include "plat/Timer.h"
 #include "app/shw/bdy/txtBrd/textMc/TextMc.h"
@@ -23,7 +25,6 @@
 #include "app/_toast/Toast.h"
 #include <QCoreApplication>
 #include <QGraphicsScene>
-#include <QGuiApplication>
 
 App* App::i = nullptr;
 
@@ -74,7 +75,10 @@ void App::init()
     Snd::init();
     // Laid out for 600 x 1000; the view stretches it to the window.
     setVisible(true);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::onState);
+    life = new LifeCycle(Main::i ? Main::i->window()->windowHandle() : nullptr, this);
+    connect(life, &LifeCycle::changed, this, &App::setActive);
+    ends = new EndSignals(this);
+    connect(ends, &EndSignals::received, this, [this] { exit(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
         saveAll();
         // Nothing written behind is lost at the end.
@@ -115,13 +119,12 @@ void App::remPge(Scr* s)
         loading->show();
 }
 
-void App::onState(Qt::ApplicationState s)
+void App::setActive(bool foreground)
 {
-    const bool active = s == Qt::ApplicationActive;
-    if (active == isActive)
+    if (foreground == isActive)
         return;
-    isActive = active;
-    if (!active)
+    isActive = foreground;
+    if (!foreground)
         saveAll();
 }
 

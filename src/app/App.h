@@ -2,6 +2,8 @@
 #include "plat/Clip.h"
 #include <functional>
 
+class EndSignals;
+class LifeCycle;
 class Loading;
 class Scr;
 
@@ -18,6 +20,9 @@ public:
 
     Clip* lay = nullptr;
     Loading* loading = nullptr;
+    LifeCycle* life = nullptr;
+    // SIGTERM, SIGINT and SIGHUP quit as exit does.
+    EndSignals* ends = nullptr;
 
     void init();
     void addPge(Scr* s);
@@ -28,8 +33,9 @@ public:
 
     // What the app writes when it goes to the background or quits.
     static void saveAll();
-    // The app's life cycle: leaving the foreground saves, coming back marks it active.
-    static void onState(Qt::ApplicationState s);
+    // The app's life cycle: going to the background (the window minimised or hidden, the
+    // session locked; not the loss of the keyboard focus) saves, coming back marks it active.
+    static void setActive(bool foreground);
     // How the app ends; tests replace it.
     static inline std::function<void()> quit;
     // isActive and quit back to their start values (tests).

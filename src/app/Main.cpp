@@ -59,6 +59,13 @@ void Main::start()
     app->init();
 }
 
+void Main::open()
+{
+    resize(480, 800);
+    show();
+    start();
+}
+
 void Main::fit()
 {
     w = std::max(1, width());

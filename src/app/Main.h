@@ -29,6 +29,8 @@ public:
     // The start of the app: a pending data update, the five start tables, the operating
     // system, the night mask, then the app root.
     void start();
+    // The window as the program opens it: its first size, shown, then started.
+    void open();
     static void updDta();
 
 protected:

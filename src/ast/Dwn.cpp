@@ -3,7 +3,6 @@
 #include "ast/Evt.h"
 #include "ast/Fil.h"
 #include "ast/Hlp.h"
-#include "ast/Ops.h"
 #include "ast/Pth.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
@@ -55,7 +54,8 @@ void onError(Failure why)
         return;
     }
     giveUp();
-    if (why == Failure::Permission && Ops::op == Ops::ANDROID) {
+    // The help page on storage access follows the permission's answer, whatever the system.
+    if (why == Failure::Permission) {
         Hlp::show(Hlp::HLP_ERROR_STORAGE);
         StoragePermission::request();
     }

@@ -17,11 +17,15 @@ QObject* NtvDriver::ctx()
     return anchor;
 }
 
-void NtvDriver::later(int ms, const QString& payload, bool isTurn)
+void NtvDriver::later(int ms, const QString& payload, bool isTurn, std::function<void()> due)
 {
     const quint64 l = life, t = turn;
-    Timer::singleShot(ms, ctx(), [this, l, t, isTurn, payload] {
-        if (l != life || (isTurn && t != turn))
+    Timer::singleShot(ms, ctx(), [this, l, t, isTurn, payload, due = std::move(due)] {
+        if (l != life)
+            return;
+        if (due)
+            due();
+        if (isTurn && t != turn)
             return;
         Evt::send(ev, payload);
     });
@@ -54,19 +58,21 @@ void NtvDriver::refreshLater(int ms)
     Timer::singleShot(ms, ctx(), [this] { refresh(); });
 }
 
-void NtvDriver::load(const QString& file, double rate, const QString& payload)
+void NtvDriver::load(const QString& file, double rate, const QString& payload, bool held, std::function<void()> due)
 {
     make();
     callPaused = false;
     NativePlayer* p = ply;
-    if (!p->load(QFileInfo(file).absoluteFilePath()) || !p->play() || !p->setRate(rate)) {
+    if (!p->load(QFileInfo(file).absoluteFilePath()) || (!held && !p->play()) || !p->setRate(rate)) {
         h.error(p->lastError());
         return;
     }
-    Snd::isPause = false;
+    Snd::isPause = held;
     Snd::playSession = true;
     ++turn;
-    later(200, payload);
+    // A pause or play within the delay reports the state that holds; this report would
+    // contradict it.
+    later(200, payload, true, std::move(due));
     refreshLater(550);
 }
 

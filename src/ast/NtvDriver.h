@@ -37,10 +37,13 @@ public:
     // driver that made or reused its player last is the one the remote commands reach.
     void make();
     // The steps both drivers take alike. An immediate failure of the player runs the error hook
-    // alone. load: a new file, started at the rate; the payload 200 ms later, the details
-    // 550 ms later. play: from Snd::plyPos while paused; the payload 200 ms later, the details
-    // 250 ms later. pause: the payload ms later. seek: paused at the target, then play.
-    void load(const QString& file, double rate, const QString& payload);
+    // alone. load: a new file, started at the rate (or, held, left paused at its start); the
+    // payload 200 ms later unless a play or pause came in between, due first when it falls
+    // due, the details 550 ms later. play: from Snd::plyPos while paused; the payload 200 ms
+    // later, the details 250 ms later. pause: the payload ms later. seek: paused at the
+    // target, then play.
+    void load(const QString& file, double rate, const QString& payload, bool held = false,
+              std::function<void()> due = {});
     void play(double rate, const QString& payload);
     void pause(int ms, const QString& payload);
     void seek(double ms, double rate, const QString& payload);
@@ -50,8 +53,9 @@ public:
     void release();
     // No longer hears the player's end of file or interruptions (it stays loaded).
     void stopHearing();
-    // A report on the bus ms later; a turn report is one of play or pause.
-    void later(int ms, const QString& payload, bool isTurn = false);
+    // A report on the bus ms later; a turn report is one of play or pause, dropped when a later
+    // one has come. due runs when the report falls due, also when it is dropped as overtaken.
+    void later(int ms, const QString& payload, bool isTurn = false, std::function<void()> due = {});
     // A report that comes whatever happens in between.
     void always(int ms, const QString& payload);
     void nextTurn() { ++turn; }

@@ -18,8 +18,11 @@ void Ops::setOp(const QString& name)
         op = WINDOWS;
     else if (name.contains(QLatin1String("Mac")))
         op = MAC;
-    else if (name.contains(QLatin1String("Linux")))
+    // Android runs a Linux kernel: its name says Android (or its kernel's version does).
+    else if (name.contains(QLatin1String("Android"), Qt::CaseInsensitive))
         op = ANDROID;
+    else if (name.contains(QLatin1String("Linux")))
+        op = LINUX;
     else if (name.contains(QLatin1String("iPhone")))
         op = IOS;
     else

@@ -8,8 +8,9 @@ public:
     static inline const QString IOS = QStringLiteral("Ios");
     static inline const QString WINDOWS = QStringLiteral("Windows");
     static inline const QString MAC = QStringLiteral("Mac");
+    static inline const QString LINUX = QStringLiteral("Linux"); // a desktop Linux
 
-    static QString op;      // one of the four, or empty when none matched
+    static QString op;      // one of the five, or empty when none matched
     static QString RutDir;  // the audio root inside the documents folder
     // Every field back to its start value (tests).
     static void reset();

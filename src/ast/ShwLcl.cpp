@@ -17,13 +17,22 @@ LclDriver& drv()
                        {
                            .loaded =
                                [] {
+                                   // A pause that came while continuous play waited for this
+                                   // verse holds it at its start.
+                                   const bool held = Snd::waiting && Snd::held;
+                                   Snd::endMove();
                                    Snd::playSession = true;
+                                   if (held) {
+                                       Evt::send(Evt::SND_EVENT, Snd::SND_PAUSE);
+                                       return;
+                                   }
                                    Evt::send(Evt::SND_EVENT, Snd::SND_STARTED_TO_PLAY);
                                    ShwLcl::play();
                                },
                            .failed =
                                [](const QString& msg) {
                                    qCWarning(lcMedia) << "in-app player cannot load:" << msg;
+                                   Snd::endMove();
                                    Snd::playSession = false;
                                    ShwPlayer::dropBadFile();
                                    Evt::send(Evt::SND_EVENT, Snd::SND_ERROR);

@@ -19,6 +19,7 @@ NtvDriver& drv();
 void onError(const QString& message)
 {
     qCWarning(lcMedia) << "native player error:" << message;
+    Snd::endMove();
     Snd::ntvPly = false;
     Snd::playSession = false;
     Stn::save(); // the in-app player serves from now on, also in later runs
@@ -77,7 +78,15 @@ NtvDriver& drv()
 }
 }
 
-void ShwNtv::load(const QString& file) { drv().load(file, Snd::speed, Snd::SND_STARTED_TO_PLAY); }
+void ShwNtv::load(const QString& file)
+{
+    // A pause that came while continuous play waited for this verse holds it at its start.
+    const bool held = Snd::waiting && Snd::held;
+    Snd::waiting = false;
+    Snd::held = false;
+    const QString report = held ? Snd::SND_PAUSE : Snd::SND_STARTED_TO_PLAY;
+    drv().load(file, Snd::speed, report, held, [] { Snd::moving = false; });
+}
 
 void ShwNtv::play() { drv().play(Snd::speed, Snd::SND_PLAY); }
 

@@ -47,6 +47,9 @@ void ShwPlayer::stop(bool onlyLcl)
 
 void ShwPlayer::seek(double ms)
 {
+    // Nothing to seek in while continuous play waits for the next verse's file.
+    if (Snd::waiting)
+        return;
     if (Snd::ntvPly)
         ShwNtv::seek(ms);
     else

@@ -25,6 +25,9 @@ QString Snd::fil;
 double Snd::plyPos = 0;
 unsigned Snd::ttlPlayed = 0;
 bool Snd::litmusTest = false;
+bool Snd::moving = false;
+bool Snd::waiting = false;
+bool Snd::held = false;
 QString Snd::lastDeleted;
 
 namespace {
@@ -32,20 +35,25 @@ namespace {
 const int listenerTag = 0;
 const void* const owner = &listenerTag;
 
+void start(unsigned chapter, unsigned verse);
+
 void onSnd()
 {
     if (Evt::txt != Snd::SND_PLAY_FINISHED || Stn::plyCon != QLatin1String("Yes"))
         return;
     Snd::ver += 1;
     if (!Dwn::inProgress)
-        Snd::load(Snd::chp, Snd::ver);
+        start(Snd::chp, Snd::ver);
 }
 
 void onDwn()
 {
+    const bool ofSession = Dwn::chp == Snd::chp && Dwn::ver == Snd::ver && Dwn::kind == Stn::shwTyp;
     // Only the download of the verse the session waits for, of the kind in use.
-    if (Evt::txt == Dwn::DWN_SAVED && Dwn::chp == Snd::chp && Dwn::ver == Snd::ver && Dwn::kind == Stn::shwTyp)
-        Snd::load(Snd::chp, Snd::ver);
+    if (Evt::txt == Dwn::DWN_SAVED && ofSession)
+        start(Snd::chp, Snd::ver);
+    else if (Evt::txt == Dwn::DWN_ERROR && ofSession)
+        Snd::endMove();
 }
 }
 
@@ -64,6 +72,7 @@ void Snd::reset()
     plyPos = 0;
     ttlPlayed = 0;
     litmusTest = false;
+    endMove();
     lastDeleted.clear();
 }
 
@@ -96,30 +105,60 @@ bool Snd::deleteIfOld()
 
 void Snd::load(unsigned chapter, unsigned verse)
 {
+    endMove();
+    start(chapter, verse);
+}
+
+namespace {
+void start(unsigned chapter, unsigned verse)
+{
     Evt::e.add(Evt::SND_EVENT, owner, onSnd);
     Evt::e.add(Evt::DWN_EVENT, owner, onDwn);
-    chp = chapter;
-    ver = verse;
-    plyPos = 0;
-    fil = Fil::find(chp, ver);
-    if (QFileInfo(fil).isFile())
-        deleteIfOld();
-    Evt::send(Evt::SND_EVENT, SND_LOAD);
-    if (Dwn::usable(fil)) {
-        localPlay();
+    Snd::chp = chapter;
+    Snd::ver = verse;
+    Snd::plyPos = 0;
+    Snd::fil = Fil::find(Snd::chp, Snd::ver);
+    if (QFileInfo(Snd::fil).isFile())
+        Snd::deleteIfOld();
+    Evt::send(Evt::SND_EVENT, Snd::SND_LOAD);
+    const unsigned chp = Snd::chp, ver = Snd::ver;
+    if (Dwn::usable(Snd::fil)) {
+        Snd::localPlay();
         if (Stn::plyCon == QLatin1String("Yes") && ver < Qrn::ttlVer(chp) && Fil::notExist(chp, ver + 1))
             Dwn::download(chp, ver + 1);
     } else if (ver <= Qrn::ttlVer(chp)) {
         Dwn::download(chp, ver);
     } else {
-        ver = Qrn::ttlVer(chp);
+        Snd::ver = Qrn::ttlVer(chp);
+        Snd::endMove();
         ShwPlayer::destroy();
     }
 }
+}
 
-void Snd::play() { ShwPlayer::play(); }
+bool Snd::paused() { return waiting ? held : isPause; }
 
-void Snd::pause() { ShwPlayer::pause(); }
+void Snd::endMove() { moving = waiting = held = false; }
+
+void Snd::play()
+{
+    if (!waiting) {
+        ShwPlayer::play();
+    } else if (held) {
+        held = false;
+        Evt::send(Evt::SND_EVENT, SND_PLAY);
+    }
+}
+
+void Snd::pause()
+{
+    if (!waiting) {
+        ShwPlayer::pause();
+    } else if (!held) {
+        held = true;
+        Evt::send(Evt::SND_EVENT, SND_PAUSE);
+    }
+}
 
 void Snd::seek(double ms)
 {
@@ -129,6 +168,7 @@ void Snd::seek(double ms)
 
 void Snd::stop(bool onlyLcl)
 {
+    endMove();
     playSession = false;
     isPause = true;
     plyPos = 0;
@@ -139,6 +179,7 @@ void Snd::destroy()
 {
     Evt::e.remove(Evt::SND_EVENT, owner);
     Evt::e.remove(Evt::DWN_EVENT, owner);
+    endMove();
     playSession = false;
     isPause = true;
     ShwPlayer::destroy();
@@ -161,6 +202,8 @@ void Snd::mp3PlayFinished()
     }
     if (!last) {
         ttlPlayed = 0;
+        moving = waiting = true;
+        held = false;
         if (Sel::chpNum == chp)
             Sel::verNum = ver + 1;
         Evt::send(Evt::SHW_UPDATE);

@@ -33,6 +33,16 @@ public:
     static double plyPos;    // where the next play starts: seconds (native) or ms (in-app)
     static unsigned ttlPlayed; // repeats of the recitation verse so far
     static bool litmusTest;  // the check that the native player shows time is armed
+    // Continuous play moves on to the next verse: from the end of a verse until the next one
+    // reports its start (or that it is held), or the session ends. The reader's board stays up
+    // meanwhile, its play and pause live.
+    static bool moving;
+    // Within that move: no player has taken the next verse's file yet (it loads or is being
+    // fetched), so a pause or play now decides how that verse starts.
+    static bool waiting;
+    // Paused while waiting: the next verse is loaded paused at its start ("snd_Pause" in
+    // place of its "snd_Started_To_Play"), and play starts it.
+    static bool held;
     static QString lastDeleted; // the stored file last renewed in this run
     // Every field back to its start value, nothing of a session left to come (tests).
     static void reset();
@@ -40,11 +50,17 @@ public:
     // When the native media player is supported: ntvPly on and speed 1.
     static void init();
 
-    // Starts or continues the session at a verse: plays its stored file, or has it
-    // downloaded and plays it once saved. Sends "snd_Load".
+    // Starts the session at a verse (afresh, also while continuous play was moving on): plays
+    // its stored file, or has it downloaded and plays it once saved. Sends "snd_Load".
     static void load(unsigned chapter, unsigned verse);
+    // What the play and pause buttons show: paused, or held while waiting for the next verse.
+    static bool paused();
+    // While waiting for the next verse they only hold it or let it go, each with its report
+    // ("snd_Pause", "snd_Play"); otherwise the player's.
     static void play();
     static void pause();
+    // The move to the next verse is over (it started, failed, or the session ended).
+    static void endMove();
     static void seek(double ms);
     // Ends playback; the session's listeners and a running download stay.
     static void stop(bool onlyLcl = false);

@@ -59,6 +59,8 @@ QString Cfg::osName()
     return QStringLiteral("iPhone OS ") + QSysInfo::productVersion();
 #elif defined(Q_OS_MACOS)
     return QStringLiteral("Mac OS ") + QSysInfo::productVersion();
+#elif defined(Q_OS_ANDROID)
+    return QStringLiteral("Android ") + QSysInfo::productVersion();
 #else
     QString k = QSysInfo::kernelType();
     if (!k.isEmpty())

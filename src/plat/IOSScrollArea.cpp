@@ -409,7 +409,6 @@ bool IOSScrollArea::flingTick(int a)
     const qreal S = startOn(a);
     const qreal E = endOn(a);
     const Edge st = stressOn(a);
-    const Edge near = atOn(a);
     const int s = f.sign;
     qreal v = f.v;
 
@@ -440,12 +439,15 @@ bool IOSScrollArea::flingTick(int a)
         return false;
     }
     // Content at least as long as the area: past the start edge the nearer edge is S, past
-    // the end edge it is E.
-    if (st == START && (s > 0 || (s == 0 && near == START)) && to < S) {
+    // the end edge it is E. Content past an edge comes back to it and rests there, whichever
+    // way it was released: the pull of the edge only brings it back. (Let go moving back into
+    // the content, by a small back swing of the finger or by the drag's own pull towards the
+    // edge, it would otherwise gather that pull as speed and fling on to the far edge.)
+    if (st == START && to < S) {
         putOn(a, S);
         return true;
     }
-    if (st == END && (s < 0 || (s == 0 && near == END)) && to > E) {
+    if (st == END && to > E) {
         putOn(a, E);
         return true;
     }

@@ -11,3 +11,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcReader)   // "qv.reader": the verse reader
 Q_DECLARE_LOGGING_CATEGORY(lcShare)    // "qv.share": sharing and copying
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)    // "qv.media": media players, local sounds, MPRIS
 Q_DECLARE_LOGGING_CATEGORY(lcHelp)     // "qv.help": help pages (their sources and layout)
+Q_DECLARE_LOGGING_CATEGORY(lcLife)     // "qv.life": the app's life cycle (foreground, end signals)

@@ -1,13 +1,28 @@
 #include "plat/MediaPlayer.h"
 #include "plat/Log.h"
 #include <QAudioOutput>
+#include <QList>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <cmath>
 
-MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
+namespace {
+int falseEndsToCome = 0; // simulateFalseEnds
 
-MediaPlayer::~MediaPlayer() { release(); }
+QList<MediaPlayer*>& alive()
+{
+    static QList<MediaPlayer*> list;
+    return list;
+}
+}
+
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) { alive().append(this); }
+
+MediaPlayer::~MediaPlayer()
+{
+    alive().removeAll(this);
+    release();
+}
 
 void MediaPlayer::chooseBackend()
 {
@@ -17,15 +32,35 @@ void MediaPlayer::chooseBackend()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
+void MediaPlayer::simulateFalseEnds(int n) { falseEndsToCome = std::max(0, n); }
+
+void MediaPlayer::simulateEnd()
+{
+    // A copy: a handler may make or delete players.
+    const QList<MediaPlayer*> now = alive();
+    for (MediaPlayer* p : now)
+        if (alive().contains(p) && p->mp)
+            p->onStatus(QMediaPlayer::EndOfMedia);
+}
+
 void MediaPlayer::load(const QUrl& url)
 {
     release();
     chooseBackend();
+    open(url);
+}
+
+void MediaPlayer::open(const QUrl& url)
+{
     mp = new QMediaPlayer(this);
     out = new QAudioOutput(this);
     mp->setAudioOutput(out);
     connect(mp, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) { onStatus(int(s)); });
     connect(mp, &QMediaPlayer::durationChanged, this, &MediaPlayer::onDuration);
+    connect(mp, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+        if (prerolled && ms > 0)
+            advanced = true;
+    });
     connect(mp, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         const quint64 g = loadGen;
         const QString msg = text.isEmpty() ? QStringLiteral("playback error") : text;
@@ -56,8 +91,13 @@ void MediaPlayer::release()
     ++loadGen;
     ++runGen;
     prerolled = false;
+    loaded = false;
     readyPosted = false;
     failed = false;
+    retried = false;
+    quietReady = false;
+    advanced = false;
+    heldAt = 0;
     want = Want::Paused;
     pendingSeek = -1;
     appliedRate = 1.0;
@@ -74,17 +114,70 @@ void MediaPlayer::release()
 void MediaPlayer::onStatus(int status)
 {
     // Pausing at LoadedMedia pre-rolls the file: the backend then reads its duration.
-    if (status == QMediaPlayer::LoadedMedia && !prerolled)
+    if (status == QMediaPlayer::LoadedMedia && !prerolled) {
+        loaded = true;
         mp->pause();
-    else if (status == QMediaPlayer::EndOfMedia && prerolled) {
+        if (mp->duration() > 0)
+            postReady();
+    } else if (status == QMediaPlayer::EndOfMedia && prerolled) {
+        if (want == Want::Paused) {
+            // The backend reached the end before it took the pause: the pause holds where it
+            // was made, and a play goes on from there.
+            mp->stop();
+            mp->setPosition(std::min(heldAt, std::max<qint64>(0, mp->duration() - 1)));
+            return;
+        }
+        if (falseEnd()) {
+            // The reload deletes the backend's player, whose own call this is: it waits for
+            // the event loop.
+            const quint64 g = loadGen;
+            QMetaObject::invokeMethod(this, [this, g] {
+                if (mp && g == loadGen)
+                    retry();
+            }, Qt::QueuedConnection);
+            return;
+        }
         want = Want::Paused;
         post(&MediaPlayer::ended, true);
     }
 }
 
+bool MediaPlayer::falseEnd() const
+{
+    return !advanced && mp->position() <= 0 && mp->duration() > FALSE_END_MIN_MS;
+}
+
+void MediaPlayer::retry()
+{
+    const quint64 g = loadGen;
+    if (retried) {
+        fail(g, QStringLiteral("the file ended before it played"));
+        return;
+    }
+    qCInfo(lcMedia) << "the file ended before it played; loading it again:" << mp->source().toString();
+    const QUrl url = mp->source();
+    const Want w = want;
+    const qint64 at = std::max<qint64>(0, mp->position());
+    release();
+    retried = true;
+    quietReady = true;
+    want = w;
+    pendingSeek = at;
+    open(url);
+}
+
 void MediaPlayer::onDuration(qint64 ms)
 {
-    if (ms <= 0 || prerolled || readyPosted)
+    // The backend may know the length before the file has loaded; a play asked then ends the
+    // file at once. The pre-roll at LoadedMedia posts the ready in that case.
+    if (ms <= 0 || prerolled || !loaded)
+        return;
+    postReady();
+}
+
+void MediaPlayer::postReady()
+{
+    if (readyPosted)
         return;
     // The backend's signals come inside its own calls: the rest waits for the event loop.
     readyPosted = true;
@@ -97,6 +190,7 @@ void MediaPlayer::becomeReady(quint64 forLoad)
     if (forLoad != loadGen || !mp || mp->duration() <= 0)
         return;
     prerolled = true;
+    advanced = false;
     // A play straight after the pre-roll ends the file at once; a stop first resets the
     // pipeline so that it plays (and takes a rate and a seek) as a fresh one does.
     mp->stop();
@@ -106,7 +200,14 @@ void MediaPlayer::becomeReady(quint64 forLoad)
     applyRate();
     if (want == Want::Playing)
         mp->play();
-    emit ready();
+    const bool quiet = quietReady;
+    quietReady = false;
+    if (!quiet)
+        emit ready();
+    if (falseEndsToCome > 0 && want == Want::Playing && mp) {
+        --falseEndsToCome;
+        onStatus(QMediaPlayer::EndOfMedia);
+    }
 }
 
 void MediaPlayer::applyRate()
@@ -131,6 +232,7 @@ void MediaPlayer::play()
     if (!mp)
         return;
     ++runGen;
+    advanced = false;
     want = Want::Playing;
     if (!prerolled)
         return;
@@ -142,9 +244,13 @@ void MediaPlayer::pause()
 {
     if (!mp)
         return;
+    // An end already on its way from the backend is dropped.
+    ++runGen;
     want = Want::Paused;
-    if (prerolled)
-        mp->pause();
+    if (!prerolled)
+        return;
+    mp->pause();
+    heldAt = std::max<qint64>(0, mp->position());
 }
 
 void MediaPlayer::stop()
@@ -167,12 +273,14 @@ void MediaPlayer::seek(qint64 ms)
     if (!mp)
         return;
     ++runGen;
+    advanced = false;
     ms = std::max<qint64>(0, ms);
     if (!prerolled) {
         pendingSeek = ms;
         return;
     }
     mp->setPosition(std::min(ms, mp->duration() - 1));
+    heldAt = std::min(ms, mp->duration() - 1);
 }
 
 void MediaPlayer::setRate(double r)

@@ -32,6 +32,27 @@ bool stretches(QChar c)
     return c.isSpace() && c != QChar::Nbsp;
 }
 
+// Whether two sets of glyph runs draw a glyph in common (a ligature reached from two of its
+// letters).
+bool shareAGlyph(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    for (const QGlyphRun& ra : a) {
+        const QList<quint32> ga = ra.glyphIndexes();
+        const QList<QPointF> pa = ra.positions();
+        for (const QGlyphRun& rb : b) {
+            if (ra.rawFont() != rb.rawFont())
+                continue;
+            const QList<quint32> gb = rb.glyphIndexes();
+            const QList<QPointF> pb = rb.positions();
+            for (qsizetype i = 0; i < ga.size() && i < pa.size(); ++i)
+                for (qsizetype j = 0; j < gb.size() && j < pb.size(); ++j)
+                    if (ga[i] == gb[j] && pa[i] == pb[j])
+                        return true;
+        }
+    }
+    return false;
+}
+
 // Whether the text engine lost the break chances of a line: the line runs past its width though
 // it holds a space, or it ends inside a word that fits the width. Some faces shape across the
 // words (a contextual rule of Nazli that reaches from a shadda to a later mark) and leave the
@@ -420,6 +441,11 @@ QFont TextField::fontOf(const Style& s)
     return f;
 }
 
+bool TextField::sameShaping(const Style& a, const Style& b)
+{
+    return a.family == b.family && same(a.size, b.size) && a.bold == b.bold && same(a.shift, b.shift);
+}
+
 // ---- range formats
 
 namespace {
@@ -497,6 +523,7 @@ void TextField::ensureLayout() const
     if (!dirty)
         return;
     dirty = false;
+    spaceGlyphs.clear();
     if (takeKept())
         return;
     buildSegments();
@@ -598,22 +625,30 @@ void TextField::layoutParagraphs(qreal contentW) const
         p.layout->setCacheEnabled(true);
         p.layout->setTextOption(option);
 
+        // Only what changes the shaping (family, size, weight, baseline shift) goes to the layout,
+        // one range for each stretch that shares it: a range boundary is a shaping boundary, and
+        // one inside a word would break the joining of its Arabic letters. A colour that changes
+        // where the font does not is drawn from the glyph runs, which take each range's colour.
         QList<QTextLayout::FormatRange> formats;
+        const Style* last = nullptr; // the style of the last range
         auto it = std::upper_bound(segs.begin(), segs.end(), start, [](int i, const Segment& s) { return i < s.end; });
         for (; it != segs.end() && it->start < end; ++it) {
-            if (it->style == base)
-                continue;
-            // A range that changes only the colour is no format of the layout: a format boundary
-            // would break the shaping there, and with it the joining of Arabic letters inside a
-            // word. Such a paragraph is drawn from its glyph runs, which take each range's colour.
-            if (it->style.family == base.family && same(it->style.size, base.size) && it->style.bold == base.bold
-                && same(it->style.shift, base.shift)) {
-                p.recoloured = true;
+            if (sameShaping(it->style, base)) {
+                p.recoloured = p.recoloured || it->style.colour != base.colour;
+                last = nullptr;
                 continue;
             }
+            const int a = std::max(it->start, start) - start;
+            const int b = std::min(it->end, end) - start;
+            if (last && sameShaping(it->style, *last) && formats.back().start + formats.back().length == a) {
+                p.recoloured = p.recoloured || it->style.colour != last->colour;
+                formats.back().length = b - formats.back().start;
+                continue;
+            }
+            last = &it->style;
             QTextLayout::FormatRange fr;
-            fr.start = std::max(it->start, start) - start;
-            fr.length = std::min(it->end, end) - start - fr.start;
+            fr.start = a;
+            fr.length = b - a;
             const QFont f = fontOf(it->style);
             fr.format.setFont(f);
             fr.format.setForeground(it->style.colour);
@@ -667,11 +702,9 @@ void TextField::layoutParagraphs(qreal contentW) const
             while (ln.innerEnd > from && ptext.at(ln.innerEnd - 1).isSpace())
                 --ln.innerEnd;
             if (justify && to < p.length && natural < lineW) {
-                int spaces = 0;
-                for (int k = from; k < ln.innerEnd; ++k)
-                    spaces += stretches(ptext.at(k));
+                const auto spaces = std::count_if(ptext.begin() + from, ptext.begin() + ln.innerEnd, stretches);
                 if (spaces > 0) {
-                    ln.extra = (lineW - natural) / spaces;
+                    ln.extra = (lineW - natural) / qreal(spaces);
                     p.justified = true;
                 }
             }
@@ -694,20 +727,27 @@ void TextField::placeLines() const
     const qreal baseSize = std::max(1, qRound(base.size));
     qreal prevSize = 0;
     std::vector<QRectF> prevInk;
-    const bool anyLarger = lhMode == LineHeight::Fixed
-        && std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return std::max(1, qRound(s.style.size)) > baseSize; });
+    std::vector<qreal> sizes(lines.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Para& p = paras[lines[k].para];
+        const QTextLine line = p.layout->lineAt(lines[k].index);
+        const int from = p.start + line.textStart();
+        sizes[k] = maxSizeIn(from, from + line.textLength());
+    }
+    auto largerAt = [&](size_t k) { return k < sizes.size() && sizes[k] > baseSize; };
     for (size_t k = 0; k < lines.size(); ++k) {
         Line& ln = lines[k];
         const Para& p = paras[ln.para];
         QTextLine line = p.layout->lineAt(ln.index);
         const qreal ascent = line.ascent();
         const qreal descent = line.descent();
-        const int from = p.start + line.textStart();
-        const qreal size = maxSizeIn(from, from + line.textLength());
-        // Lines next to a larger font than the base are placed by their glyphs too.
-        const bool larger = lhMode == LineHeight::Fixed && (size > baseSize || prevSize > baseSize);
+        const qreal size = sizes[k];
+        // Lines next to a larger font than the base are placed by their glyphs too: the ink
+        // of a line is wanted where it or a neighbour holds a larger font.
+        const bool fixed = lhMode == LineHeight::Fixed;
+        const bool larger = fixed && (size > baseSize || prevSize > baseSize);
         std::vector<QRectF> ink;
-        if (anyLarger)
+        if (fixed && ((k > 0 && largerAt(k - 1)) || largerAt(k) || largerAt(k + 1)))
             ink = inkOf(int(k));
         if (k == 0) {
             baseline = ascent;
@@ -757,25 +797,15 @@ void TextField::placeLines() const
 std::vector<QRectF> TextField::inkOf(int lineIndex) const
 {
     std::vector<QRectF> boxes;
-    const Line& ln = lines[lineIndex];
-    const Para& p = paras[ln.para];
-    const QTextLine line = p.layout->lineAt(ln.index);
-    const int from = line.textStart();
-    if (ln.innerEnd <= from)
-        return boxes;
-    prepareSpaces(lineIndex);
-    const qreal baseline = line.position().y() + line.ascent();
-    for (const QGlyphRun& run : line.glyphRuns(from, ln.innerEnd - from)) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> pos = run.positions();
-        const QList<QPointF> adv = font.advancesForGlyphIndexes(glyphs);
+    prepareRuns(lineIndex);
+    for (const Run& r : lines[lineIndex].runs) {
+        const QRawFont font = r.glyphs.rawFont();
+        const QList<quint32> glyphs = r.glyphs.glyphIndexes();
+        const QList<QPointF> pos = r.glyphs.positions();
         for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
             const QRectF b = font.boundingRect(glyphs[g]);
-            if (b.isEmpty())
-                continue;
-            const qreal w = g < adv.size() ? adv[g].x() : 0;
-            boxes.push_back(b.translated(pos[g].x() + justifyShift(ln, pos[g].x() + w / 2), pos[g].y() - baseline));
+            if (!b.isEmpty())
+                boxes.push_back(b.translated(pos[g]));
         }
     }
     return boxes;
@@ -851,21 +881,26 @@ void TextField::prepareSpaces(int lineIndex) const
     const Para& p = paras[ln.para];
     const int from = p.layout->lineAt(ln.index).textStart();
     for (int k = from; k < ln.innerEnd; ++k) {
-        if (stretches(txt.at(p.start + k)))
-            ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
+        const QChar c = txt.at(p.start + k);
+        if (!stretches(c))
+            continue;
+        ln.spaceMids.push_back(naturalBox(lineIndex, k).center().x());
+        if (!ln.spaceChars.contains(c))
+            ln.spaceChars += c;
     }
     std::sort(ln.spaceMids.begin(), ln.spaceMids.end());
 }
 
 // How far a justified line moves what lies at x as laid out: one widening for every space on
-// the side the line starts from.
+// the side the line starts from (a space does not count itself).
 qreal TextField::justifyShift(const Line& ln, qreal x) const
 {
+    constexpr qreal SELF = 0.25; // spaces lie further apart than this
     if (dir == Qt::RightToLeft) {
-        const auto right = ln.spaceMids.end() - std::upper_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x);
+        const auto right = ln.spaceMids.end() - std::upper_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x + SELF);
         return -ln.extra * qreal(right);
     }
-    const auto left = std::lower_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x) - ln.spaceMids.begin();
+    const auto left = std::lower_bound(ln.spaceMids.begin(), ln.spaceMids.end(), x - SELF) - ln.spaceMids.begin();
     return ln.extra * qreal(left);
 }
 
@@ -888,36 +923,239 @@ QRectF TextField::clusterBox(int lineIndex, int local) const
     return r;
 }
 
+void TextField::justify(int lineIndex, QGlyphRun& run) const
+{
+    const Line& ln = lines[lineIndex];
+    if (ln.extra <= 0)
+        return;
+    prepareSpaces(lineIndex);
+    // A run's glyphs stand in the order of their characters: the glyphs between two spaces
+    // are a word's, or a piece of one, and lie between those spaces, so the middle of them
+    // tells how many spaces lie before. A space moves with the marks that follow it.
+    const QList<quint32> glyphs = run.glyphIndexes();
+    QList<QPointF> pos = run.positions();
+    const QRawFont font = run.rawFont();
+    const QList<QPointF> adv = font.advancesForGlyphIndexes(glyphs);
+    auto known = std::find_if(spaceGlyphs.begin(), spaceGlyphs.end(),
+                              [&](const SpaceGlyphs& k) { return k.font == font && k.spaces == ln.spaceChars; });
+    if (known == spaceGlyphs.end())
+        known = spaceGlyphs.insert(spaceGlyphs.end(), {font, ln.spaceChars, font.glyphIndexesForString(ln.spaceChars)});
+    const QList<quint32> spaces = known->glyphs;
+    const qsizetype n = std::min({glyphs.size(), pos.size(), adv.size()});
+    auto isSpace = [&](qsizetype g) { return spaces.contains(glyphs[g]); };
+    for (qsizetype a = 0; a < n;) {
+        qsizetype b = a + 1;
+        qreal mid = 0;
+        if (isSpace(a)) {
+            while (b < n && !isSpace(b) && adv[b].x() <= 0)
+                ++b;
+            mid = pos[a].x() + adv[a].x() / 2;
+        } else {
+            while (b < n && !isSpace(b))
+                ++b;
+            qreal lo = pos[a].x(), hi = pos[a].x();
+            for (qsizetype g = a; g < b; ++g) {
+                lo = std::min(lo, pos[g].x());
+                hi = std::max(hi, pos[g].x() + std::max<qreal>(0, adv[g].x()));
+            }
+            mid = (lo + hi) / 2;
+        }
+        const qreal shift = justifyShift(ln, mid);
+        for (qsizetype g = a; g < b; ++g)
+            pos[g].rx() += shift;
+        a = b;
+    }
+    run.setPositions(pos);
+}
+
+QList<QGlyphRun> TextField::naturalGlyphs(int lineIndex, int from, int to) const
+{
+    const Line& ln = lines[lineIndex];
+    const QTextLine line = paras[ln.para].layout->lineAt(ln.index);
+    const qreal baseline = line.position().y() + line.ascent();
+    QList<QGlyphRun> runs = line.glyphRuns(from, to - from);
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> pos = run.positions();
+        for (QPointF& at : pos)
+            at.ry() -= baseline;
+        run.setPositions(pos);
+    }
+    return runs;
+}
+
+namespace {
+
+// Each glyph of the runs that the other runs do not draw.
+QList<QGlyphRun> without(const QList<QGlyphRun>& runs, const QList<QGlyphRun>& drawn)
+{
+    QList<QGlyphRun> out;
+    for (QGlyphRun run : runs) {
+        QList<quint32> glyphs;
+        QList<QPointF> at;
+        const QList<quint32> g0 = run.glyphIndexes();
+        const QList<QPointF> p0 = run.positions();
+        for (qsizetype g = 0; g < g0.size() && g < p0.size(); ++g) {
+            QGlyphRun one = run;
+            one.setGlyphIndexes({g0[g]});
+            one.setPositions({p0[g]});
+            if (!shareAGlyph({one}, drawn)) {
+                glyphs << g0[g];
+                at << p0[g];
+            }
+        }
+        if (glyphs.isEmpty())
+            continue;
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(at);
+        out << run;
+    }
+    return out;
+}
+
+} // namespace
+
+bool TextField::clusterBoundary(int lineIndex, int at) const
+{
+    const Line& ln = lines[lineIndex];
+    QTextLayout* layout = paras[ln.para].layout.get();
+    if (!layout->isValidCursorPosition(at))
+        return false;
+    // Two characters drawn by one glyph (a ligature, or a mark set on another letter) are one
+    // cluster.
+    const QTextLine line = layout->lineAt(ln.index);
+    const int before = layout->previousCursorPosition(at);
+    const int after = layout->nextCursorPosition(at);
+    if (before >= at || after <= at)
+        return true;
+    return !shareAGlyph(line.glyphRuns(before, at - before), line.glyphRuns(at, after - at));
+}
+
+int TextField::clusterStart(int lineIndex, int at, int from) const
+{
+    QTextLayout* layout = paras[lines[lineIndex].para].layout.get();
+    while (at > from && !clusterBoundary(lineIndex, at))
+        at = std::max(from, std::min(at - 1, layout->previousCursorPosition(at)));
+    return at;
+}
+
+int TextField::clusterEnd(int lineIndex, int at, int to) const
+{
+    QTextLayout* layout = paras[lines[lineIndex].para].layout.get();
+    while (at < to && !clusterBoundary(lineIndex, at))
+        at = std::min(to, std::max(at + 1, layout->nextCursorPosition(at)));
+    return at;
+}
+
+void TextField::addRun(int lineIndex, const QGlyphRun& glyphs, const QColor& colour, qreal dy) const
+{
+    if (glyphs.glyphIndexes().isEmpty())
+        return;
+    QGlyphRun run = glyphs;
+    justify(lineIndex, run);
+    Line& ln = lines[lineIndex];
+    // Runs of one font and colour are drawn as one.
+    if (!ln.runs.empty()) {
+        Run& last = ln.runs.back();
+        if (last.colour == colour && same(last.dy, dy) && last.glyphs.rawFont() == run.rawFont()
+            && last.glyphs.flags() == run.flags()) {
+            last.glyphs.setGlyphIndexes(last.glyphs.glyphIndexes() + run.glyphIndexes());
+            last.glyphs.setPositions(last.glyphs.positions() + run.positions());
+            return;
+        }
+    }
+    ln.runs.push_back({run, colour, dy});
+}
+
 void TextField::prepareRuns(int lineIndex) const
 {
     Line& ln = lines[lineIndex];
     if (ln.runsReady)
         return;
     ln.runsReady = true;
-    prepareSpaces(lineIndex);
     const Para& p = paras[ln.para];
-    const QTextLine line = p.layout->lineAt(ln.index);
-    const int from = p.start + line.textStart();
-    const int to = p.start + ln.innerEnd;
-    auto it = std::upper_bound(segs.begin(), segs.end(), from, [](int i, const Segment& s) { return i < s.end; });
-    for (; it != segs.end() && it->start < to; ++it) {
-        const int a = std::max(it->start, from);
-        const int b = std::min(it->end, to);
-        if (a >= b)
+    const int from = p.layout->lineAt(ln.index).textStart();
+    auto colourAt = [&](int local) {
+        const Segment* s = segmentAt(p.start + local);
+        return s ? s->style.colour : base.colour;
+    };
+    auto dyAt = [&](int local) {
+        const Segment* s = segmentAt(p.start + local);
+        return s ? -(s->style.shift - base.shift) : 0.0;
+    };
+    // Glyph runs carry neither colour nor a range's own shift: both come from the ranges. The
+    // glyphs are those of the whole line's shaping, taken a range at a time, each range cut
+    // at a cluster's edge so that no glyph is drawn twice.
+    for (int a = from; a < ln.innerEnd;) {
+        const Segment* seg = segmentAt(p.start + a);
+        const int b = seg ? std::min(seg->end - p.start, ln.innerEnd) : ln.innerEnd;
+        // Where the font changes, the shaping does too: no cluster reaches across.
+        const Segment* next = b < ln.innerEnd ? segmentAt(p.start + b) : nullptr;
+        if (b >= ln.innerEnd || !seg || !next || !sameShaping(seg->style, next->style) || clusterBoundary(lineIndex, b)) {
+            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, b))
+                addRun(lineIndex, run, colourAt(a), dyAt(a));
+            a = b;
             continue;
-        // Glyph runs carry neither colour nor a range's own shift: both come from the range.
-        const qreal dy = -(it->style.shift - base.shift);
-        for (QGlyphRun run : line.glyphRuns(a - p.start, b - a)) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            QList<QPointF> pos = run.positions();
-            const QList<QPointF> adv = run.rawFont().advancesForGlyphIndexes(glyphs);
-            for (qsizetype g = 0; g < pos.size(); ++g) {
-                const qreal w = g < adv.size() ? adv[g].x() : 0;
-                pos[g].rx() += justifyShift(ln, pos[g].x() + w / 2);
-            }
-            run.setPositions(pos);
-            ln.runs.push_back({run, it->style.colour, dy});
         }
+        // The range ends inside a cluster. Cut before it, and colour the cluster as its first
+        // character; but where the cluster holds the space before the next range (a face that
+        // sets a mark of this word on the last letter of the one before), the glyphs on
+        // either side of that space take their own word's colour.
+        const int cs = clusterStart(lineIndex, b, a);
+        const int ce = clusterEnd(lineIndex, b, ln.innerEnd);
+        if (cs > a) {
+            for (const QGlyphRun& run : naturalGlyphs(lineIndex, a, cs))
+                addRun(lineIndex, run, colourAt(a), dyAt(a));
+        }
+        const QList<QGlyphRun> cluster = naturalGlyphs(lineIndex, cs, ce);
+        const int space = txt.at(p.start + b).isSpace() ? b : txt.at(p.start + b - 1).isSpace() ? b - 1 : -1;
+        qreal cut = 0;
+        bool split = false;
+        if (space > cs) {
+            // The space's glyph: of the spaces in the cluster, the one of that place.
+            int nth = 0;
+            for (int i = cs; i < space; ++i)
+                nth += txt.at(p.start + i).isSpace();
+            QList<qreal> xs;
+            for (const QGlyphRun& run : cluster) {
+                const QList<quint32> sp = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> pos = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g)
+                    if (!sp.isEmpty() && glyphs[g] == sp.front())
+                        xs << pos[g].x();
+            }
+            std::sort(xs.begin(), xs.end());
+            if (dir == Qt::RightToLeft)
+                std::reverse(xs.begin(), xs.end());
+            if (nth < xs.size()) {
+                cut = xs[nth];
+                split = true;
+            }
+        }
+        for (const QGlyphRun& run : cluster) {
+            if (!split) {
+                addRun(lineIndex, run, colourAt(cs), dyAt(cs));
+                continue;
+            }
+            // Before the space in reading order: right of it from right to left.
+            QGlyphRun before = run, after = run;
+            QList<quint32> gb, ga;
+            QList<QPointF> pb, pa;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> pos = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < pos.size(); ++g) {
+                const bool first = dir == Qt::RightToLeft ? pos[g].x() > cut : pos[g].x() < cut;
+                (first ? gb : ga) << glyphs[g];
+                (first ? pb : pa) << pos[g];
+            }
+            before.setGlyphIndexes(gb);
+            before.setPositions(pb);
+            after.setGlyphIndexes(ga);
+            after.setPositions(pa);
+            addRun(lineIndex, before, colourAt(cs), dyAt(cs));
+            addRun(lineIndex, after, colourAt(b), dyAt(b));
+        }
+        a = ce;
     }
 }
 
@@ -1044,11 +1282,12 @@ QList<QGlyphRun> TextField::glyphRuns(int lineIndex) const
         return runs;
     prepareRuns(lineIndex);
     const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
-    for (const Run& r : lines[lineIndex].runs) {
+    const Line& ln = lines[lineIndex];
+    for (const Run& r : ln.runs) {
         QGlyphRun run = r.glyphs;
         QList<QPointF> pos = run.positions();
         for (QPointF& at : pos)
-            at += origin + QPointF(0, r.dy);
+            at += origin + QPointF(0, ln.baseline + r.dy);
         run.setPositions(pos);
         runs << run;
     }
@@ -1069,6 +1308,52 @@ QList<QRectF> TextField::glyphBoxes(int lineIndex) const
         }
     }
     return boxes;
+}
+
+QList<TextField::Cluster> TextField::clusters(int lineIndex) const
+{
+    ensureLayout();
+    QList<Cluster> out;
+    if (lineIndex < 0 || lineIndex >= int(lines.size()))
+        return out;
+    const Line& ln = lines[lineIndex];
+    const Para& p = paras[ln.para];
+    QTextLayout* layout = p.layout.get();
+    const QTextLine line = layout->lineAt(ln.index);
+    const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
+    QList<QGlyphRun> previous; // the last cluster's glyphs as laid out
+    for (int pos = line.textStart(); pos < ln.innerEnd;) {
+        int next = layout->nextCursorPosition(pos);
+        next = std::min(next > pos ? next : pos + 1, ln.innerEnd);
+        QList<QGlyphRun> natural = line.glyphRuns(pos, next - pos);
+        const bool joined = !out.isEmpty() && shareAGlyph(previous, natural);
+        // A glyph drawn for both, as a ligature is: one cluster, each glyph in it once.
+        if (joined)
+            natural = without(natural, previous);
+        const Segment* s = segmentAt(p.start + pos);
+        const qreal dy = s ? -(s->style.shift - base.shift) : 0;
+        QList<QGlyphRun> placed;
+        for (QGlyphRun run : natural) {
+            if (run.glyphIndexes().isEmpty())
+                continue;
+            justify(lineIndex, run);
+            QList<QPointF> at = run.positions();
+            for (QPointF& g : at)
+                g += origin + QPointF(0, dy);
+            run.setPositions(at);
+            placed << run;
+        }
+        if (joined) {
+            out.back().end = p.start + next;
+            out.back().glyphs += placed;
+            previous += natural;
+        } else {
+            out.push_back({p.start + pos, p.start + next, placed});
+            previous = natural;
+        }
+        pos = next;
+    }
+    return out;
 }
 
 // ---- selection
@@ -1197,6 +1482,8 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     const QPointF origin = contentOrigin() + QPointF(0, -base.shift);
     for (const Para& p : paras) {
         if (!p.justified && !p.recoloured) {
+            // The pen is the text's colour: a paragraph drawn before may have left another.
+            painter->setPen(base.colour);
             p.layout->draw(painter, origin, {}, exposed);
             continue;
         }
@@ -1212,7 +1499,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             prepareRuns(k);
             for (const Run& r : ln.runs) {
                 painter->setPen(r.colour);
-                painter->drawGlyphRun(origin + QPointF(0, r.dy), r.glyphs);
+                painter->drawGlyphRun(origin + QPointF(0, ln.baseline + r.dy), r.glyphs);
             }
         }
     }

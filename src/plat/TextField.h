@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QGraphicsObject>
 #include <QMarginsF>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -36,8 +37,9 @@ class QTextLayout;
 //
 // Justification widens the spaces of every line but a paragraph's last (never the gaps
 // between letters, which would tear joined Arabic and Persian words apart); the last line, and
-// a line without spaces, keeps to the side lines start from. No-break spaces (U+00A0) keep
-// their width: a run of them is room held for something drawn over it.
+// a line without spaces, keeps to the side lines start from. Each word moves as one, so a
+// cluster (a letter with all its marks, as the shaping made it) stays together. No-break
+// spaces (U+00A0) keep their width: a run of them is room held for something drawn over it.
 //
 // Paragraph formats: a paragraph may add space before its first line (not before the text's
 // first line) and take its own line-height percent in place of the field's.
@@ -47,9 +49,11 @@ class QTextLayout;
 // afterwards: what a range sets stays above the new base, what it leaves unset follows the new
 // base. setText() and clear() drop the ranges; clearFormats() drops them alone.
 //
-// Formats split the text into separately shaped runs: a range that starts or ends inside a
-// joined Arabic or Persian word breaks the joining there, so ranges are best kept to whole
-// words, marks and brackets.
+// A colour never changes the shaping: the text is shaped as a whole and each range's glyphs
+// drawn in its colour (a cluster in the colour of its first character). What changes the font
+// (family, size, weight, baseline shift) shapes the range apart: one that starts or ends
+// inside a joined Arabic or Persian word breaks the joining there, so such ranges are best
+// kept to whole words, marks and brackets.
 //
 // Painting is clipped to the box unless the field is auto-sized. The layout is built when
 // something first needs it after a change (painting, measuring, hit-testing) and kept until the
@@ -184,6 +188,15 @@ public:
     // The ink boxes of the line's glyphs as drawn, in item coordinates (glyphs without ink, such
     // as spaces, left out).
     QList<QRectF> glyphBoxes(int line) const;
+    // The line's clusters in text order, each the characters the shaping drew as one (a letter
+    // with all its marks, the letters of a ligature) with their glyphs placed as glyphRuns()
+    // places them; the spaces that end the line left out.
+    struct Cluster {
+        int start = 0;
+        int end = 0;
+        QList<QGlyphRun> glyphs;
+    };
+    QList<Cluster> clusters(int line) const;
 
     // Selection. Without a selection start and end are -1.
     void setSelectable(bool on);
@@ -242,6 +255,7 @@ private:
     // What a layout is made of, and a layout kept for a field that lays out the same.
     struct Inputs;
     struct Kept;
+    // Glyphs drawn in one colour, placed as shown across and from the line's baseline down.
     struct Run {
         QGlyphRun glyphs;
         QColor colour;
@@ -254,11 +268,12 @@ private:
         qreal top = 0; // band shared out between neighbouring lines
         qreal bottom = 0;
         // Justification: the width added to each space before innerEnd (paragraph-relative),
-        // the spaces' centres as laid out, sorted, and the line's glyphs moved apart.
+        // the spaces' centres as laid out, sorted, and the line's glyphs as shown.
         qreal extra = 0;
         int innerEnd = 0;
         bool spacesReady = false;
         std::vector<qreal> spaceMids;
+        QString spaceChars; // the kinds of space the line widens
         bool runsReady = false;
         std::vector<Run> runs;
     };
@@ -277,6 +292,8 @@ private:
     const Segment* segmentAt(int index) const;
     qreal maxSizeIn(int start, int end) const;
     static QFont fontOf(const Style& s);
+    // Whether two styles shape alike: all but the colour the same.
+    static bool sameShaping(const Style& a, const Style& b);
     Style styleAt(int index) const;
     int paraOf(int index) const;
     int lineOfPara(int para, int local) const;
@@ -286,9 +303,21 @@ private:
     QRectF clusterBox(int line, int local) const;
     void prepareSpaces(int line) const;
     qreal justifyShift(const Line& line, qreal x) const;
+    // Moves glyphs laid out on a justified line to where they are shown: each word as one
+    // (the glyphs between two spaces), a space with the marks on it.
+    void justify(int line, QGlyphRun& run) const;
+    // The glyphs of [from, to) of a line as laid out, y from the baseline.
+    QList<QGlyphRun> naturalGlyphs(int line, int from, int to) const;
+    // Whether a range boundary falls between two clusters; and where one inside (from, to)
+    // moves to so that it does: the start of its cluster, or its end.
+    bool clusterBoundary(int line, int at) const;
+    int clusterStart(int line, int at, int from) const;
+    int clusterEnd(int line, int at, int to) const;
+    // Appends glyphs as shown to the line's runs in a colour.
+    void addRun(int line, const QGlyphRun& run, const QColor& colour, qreal dy) const;
     void prepareRuns(int line) const;
-    // The boxes of a line's glyphs as laid out, x as shown, y from the line's own baseline
-    // (a range's own baseline shift left out).
+    // The boxes of a line's glyphs as shown, y from the line's own baseline (a range's own
+    // baseline shift left out).
     std::vector<QRectF> inkOf(int line) const;
     QPointF contentOrigin() const;
     qreal boxLeft() const;
@@ -323,4 +352,11 @@ private:
     mutable qreal naturalWidth = 0; // widest line, indents included
     mutable qreal contentHeight = 0;
     mutable bool keepable = false; // laid out, and long enough to keep
+    // The glyphs of kinds of space in the faces the lines use, as they are looked up.
+    struct SpaceGlyphs {
+        QRawFont font;
+        QString spaces;
+        QList<quint32> glyphs;
+    };
+    mutable std::vector<SpaceGlyphs> spaceGlyphs;
 };

@@ -377,9 +377,19 @@ private slots:
         ShareSheet::setAvailableForTests(false);
         Shr::init();
 
-        Ops::setOp("iPhone OS 17");
-        pressMenu("bEml");
-        QCOMPARE(Browser::last(), QString("mailto:?subject=Quran%20Velun%207.3%20%28Apple%29"));
+        // The subject names the system, a desktop Linux as Linux.
+        const struct {
+            const char* name;
+            QString subject;
+        } systems[] = {{"iPhone OS 17", "Quran%20Velun%207.3%20%28Apple%29"},
+                       {"Linux 6.1.0", "Quran%20Velun%207.3%20%28Linux%29"},
+                       {"Android 14", "Quran%20Velun%207.3%20%28Android%29"},
+                       {"Plan 9", "Quran%20Velun%207.3"}};
+        for (const auto& sys : systems) {
+            Ops::setOp(sys.name);
+            pressMenu("bEml");
+            QCOMPARE(Browser::last(), "mailto:?subject=" + sys.subject);
+        }
     }
 
     // The tell-friends message, in both languages, against the data it describes: the number

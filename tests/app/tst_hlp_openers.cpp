@@ -152,9 +152,9 @@ private slots:
         }
     }
 
-    // The reader plays a verse while the next one is fetched ahead, on a phone whose storage
-    // permission the configuration's switch refuses: the page on the storage error comes up
-    // over the reader and the permission is asked for, while the verse plays on.
+    // The reader plays a verse while the next one is fetched ahead, on a desktop Linux whose
+    // storage permission the configuration's switch refuses: the page on the storage error
+    // comes up over the reader and the permission is asked for, while the verse plays on.
     void storageErrorOverTheReader()
     {
         TestHttpServer srv;
@@ -174,7 +174,7 @@ private slots:
         srv.put(QUrl(Url::getDwnUrl(Snd::TYPE_TAF, 2, 8)).path(), mp3);
 
         TestApp app("fa");
-        Ops::op = Ops::ANDROID;
+        QCOMPARE(Ops::op, Ops::LINUX);
         const QString here = Fil::find(2, 7, Snd::TYPE_TAF);
         QDir().mkpath(QFileInfo(here).absolutePath());
         QFile f(here);

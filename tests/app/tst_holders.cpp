@@ -118,7 +118,7 @@ QStringList state()
     F(Shr::isSupported);
     F(ShwPlayer::OflFil);
     F(Snd::ntvPly); F(Snd::speed); F(Snd::playSession); F(Snd::isPause); F(Snd::chp); F(Snd::ver); F(Snd::fil); F(Snd::plyPos); F(Snd::ttlPlayed);
-    F(Snd::litmusTest); F(Snd::lastDeleted);
+    F(Snd::litmusTest); F(Snd::lastDeleted); F(Snd::moving); F(Snd::waiting); F(Snd::held);
     F(StgTxt::txt); F(StgTxt::txtFld); F(StgTxt::txtDir); F(StgTxt::defSiz); F(StgTxt::fntSiz); F(StgTxt::fntSizDgt);
     F(Stn::getSettings()); F(Stn::shwMax); F(Stn::timMin); F(Stn::cpyTypAr); F(Stn::cpyTypTr); F(Stn::cpyTypFn);
     F(Stn::intSer);
@@ -214,6 +214,7 @@ void dirty(QGraphicsObject* item)
     Snd::chp = Snd::ver = Snd::ttlPlayed = 2;
     Snd::fil = Snd::lastDeleted = x;
     Snd::litmusTest = true;
+    Snd::moving = Snd::waiting = Snd::held = true;
     Snd::plyPos = 2;
     StgTxt::txt = StgTxt::txtDir = StgTxt::fntSiz = x;
     StgTxt::txtFld = reinterpret_cast<QWidget*>(item);

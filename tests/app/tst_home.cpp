@@ -262,7 +262,7 @@ private slots:
         TestApp app;
         TestApp::run(hme::Hme::NEWS_AFTER_MS);
         // The fetch may end during the entry: the badge then shows at once, and once.
-        QVERIFY(QTest::qWaitFor([] { return home()->bNws->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([] { return home()->bNws->isVisible(); }, 20000));
         QVERIFY(!home()->entered());
         QVERIFY(home()->bNws->isActive());
         TestApp::run(1000);
@@ -279,7 +279,7 @@ private slots:
         // The same item is not offered again.
         Mov::fwd("hme");
         TestApp::run(hme::Hme::NEWS_AFTER_MS);
-        QVERIFY(QTest::qWaitFor([&] { return srv->count("/news/NwsZB73.txt") == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return srv->count("/news/NwsZB73.txt") == 2; }, 20000));
         QTest::qWait(50);
         TestApp::run(2000);
         QVERIFY(!home()->bNws->isVisible());

@@ -175,7 +175,9 @@ private slots:
     }
     void clearedEntryOpensNothing()
     {
-        // A touch on Select while it still shrinks after the entry was cleared.
+        // A touch on Select while it still shrinks after the entry was cleared, once the
+        // boards have gone (the clear key acts when its press ends; the boards shrink in
+        // 0.25 s).
         QFETCH(QString, id);
         QFETCH(QString, entered);
         QFETCH(QString, clearing);
@@ -187,13 +189,54 @@ private slots:
             TestApp::touch(pad()->bdy->bClr);
         else
             TestApp::touch(pad()->bdy->dgts->b[clearing.toInt()]);
-        TestApp::run(260);
+        TestApp::run(clearing.isEmpty() ? 520 : 260);
+        if (id != "verNum")
+            QVERIFY(!pad()->bdy->info->brds.first()->isVisible());
         QCOMPARE(pad()->entry(), 0u);
         QVERIFY(pad()->ftr->bSel->isVisible()); // still shrinking
         TestApp::touch(pad()->ftr->bSel);
         TestApp::run(1000);
         QCOMPARE(TestApp::curId(), id);
         QVERIFY(!pad()->ftr->bSel->isVisible());
+    }
+
+    // A touch on Select within the 0.25 s in which the boards shrink after the entry was
+    // cleared opens the reader at the first verse of the juz or page shown last.
+    void rangeSelectWhileTheBoardsShrink_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("clearing"); // a digit that clears, or the clear key
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("juz pad, cleared by a digit") << "jozNum" << "3" << "1" << "2:253";
+        QTest::newRow("juz pad, cleared by the clear key") << "jozNum" << "3" << "" << "2:253";
+        QTest::newRow("page pad, cleared by a digit") << "pgeNum" << "60" << "5" << QString();
+    }
+    void rangeSelectWhileTheBoardsShrink()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, entered);
+        QFETCH(QString, clearing);
+        QFETCH(QString, opens);
+        TestApp app;
+        openPad(id, 1);
+        type(entered);
+        const QString first = id == "jozNum" ? Sel::jozAz : Sel::pgeAz;
+        if (!opens.isEmpty())
+            QCOMPARE(first, opens);
+        TestApp::run(800);
+        if (clearing.isEmpty()) {
+            TestApp::touch(pad()->bdy->bClr);
+            TestApp::run(260); // the clear key acts when its press ends
+        } else {
+            TestApp::touch(pad()->bdy->dgts->b[clearing.toInt()]);
+        }
+        TestApp::run(100);
+        QCOMPARE(pad()->entry(), 0u);
+        TestApp::touch(pad()->ftr->bSel);
+        TestApp::run(300);
+        QCOMPARE(TestApp::curId(), QString("shw"));
+        QCOMPARE(at(), first);
     }
 
     void juzPad()

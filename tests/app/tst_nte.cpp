@@ -214,9 +214,9 @@ private slots:
         TestApp app("en");
         open();
         QTest::keyClicks(field(), "first");
-        App::onState(Qt::ApplicationSuspended);
+        app.minimise(true);
         QCOMPARE(app.env.storageFile(Fil::NTE), QByteArray("first"));
-        App::onState(Qt::ApplicationActive);
+        app.minimise(false);
         QTest::keyClicks(field(), " second");
         Mov::hlp();
         TestApp::run(600);
@@ -229,7 +229,7 @@ private slots:
         Mov::fwd("hme");
         TestApp::run(600);
         QFile::remove(app.env.storage() + "/" + Fil::NTE);
-        App::onState(Qt::ApplicationSuspended);
+        app.minimise(true);
         QVERIFY(!app.env.storageHas(Fil::NTE));
     }
 

@@ -336,7 +336,7 @@ private slots:
         Sel::verNum = 10;
         Fav::add("2:255");
         Stn::lng = "en";
-        App::onState(Qt::ApplicationSuspended);
+        app.minimise(true);
         QVERIFY(!App::isActive);
         QCOMPARE(app.env.storageFile("ZB6_0/fav.txt"), QByteArray("2:255"));
         QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("shw,18,10"));
@@ -347,7 +347,7 @@ private slots:
         };
         QVERIFY(when("ZB6_0/fav.txt") <= when("ZB6_0/ext.txt"));
         QVERIFY(when("ZB6_0/ext.txt") <= when("ZB73/fil/stn.txt"));
-        App::onState(Qt::ApplicationActive);
+        app.minimise(false);
         QVERIFY(App::isActive);
 
         Fav::add("1:1");

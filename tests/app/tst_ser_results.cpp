@@ -73,12 +73,12 @@ private slots:
         QCOMPARE(Sel::serRes.size(), 10);
         QCOMPARE(shownRows(), 10);
         QCOMPARE(title(), QString("نتایج (آیات 1 تا 10)"));
-        // 1:1, the third word green with the space before it, centred in the view.
+        // 1:1, the third word green, its letters and marks alone, centred in the view.
         const QString ful = Dta::qrnFul.value(1);
         const QString lbl = row(1)->tlfText->text();
         QCOMPARE(lbl, "[1:1] " + ful + " " + kit::SerFrm::TAIL);
-        const int a = int(lbl.indexOf(" " + ful.section(' ', 2, 2)));
-        const int b = a + 1 + int(ful.section(' ', 2, 2).size());
+        const int a = int(lbl.indexOf(" " + ful.section(' ', 2, 2))) + 1;
+        const int b = a + int(ful.section(' ', 2, 2).size());
         QCOMPARE(greenRuns(1), (Ranges{{a, b}}));
         QVERIFY(qAbs(middleInView(1, a, b) - 295) < 1);
         // The chapter and verse in their own colour.
@@ -96,11 +96,11 @@ private slots:
         QTest::addColumn<int>("a");
         // Labels here have a prefix of 6 characters.
         QTest::newRow("word once per term") << " abab cd ab " << "ABAB CD AB " << QStringList{"ab"}
-                                            << Ranges{{6, 10}, {13, 16}} << 6;
+                                            << Ranges{{6, 10}, {14, 16}} << 6;
         QTest::newRow("two terms, centred on the longer") << " xy cde xy " << "XY CDE XY " << QStringList{"cde", "xy"}
-                                                          << Ranges{{8, 12}, {6, 8}, {12, 15}} << 8;
+                                                          << Ranges{{9, 12}, {6, 8}, {13, 15}} << 9;
         QTest::newRow("leading boundary: the word after it") << " ab cab " << "AB CAB " << QStringList{" ca"}
-                                                             << Ranges{{8, 12}} << 8;
+                                                             << Ranges{{9, 12}} << 9;
         QTest::newRow("spanning term colours its first word") << " ab cd ef " << "AB CD EF " << QStringList{"b c"}
                                                               << Ranges{{6, 8}} << 6;
         QTest::newRow("no hit") << " ab " << "AB " << QStringList{"zz"} << Ranges{} << -1;
@@ -126,7 +126,7 @@ private slots:
         }
         const auto m = serShw::SerShw::wordMarks(ser, ful, 6, {"ab", "b"});
         QCOMPARE(m.ranges.size(), 101);
-        QCOMPARE(m.ranges.last(), (QPair<int, int>{6 + 100 * 3 - 1, 6 + 101 * 3 - 1}));
+        QCOMPARE(m.ranges.last(), (QPair<int, int>{6 + 100 * 3, 6 + 100 * 3 + 2}));
     }
 
     void substringMarksTable_data()

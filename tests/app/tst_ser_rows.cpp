@@ -19,32 +19,6 @@ using namespace serfrmprobe;
 
 constexpr unsigned V2_282 = 289; // the global id of 2:282, the longest verse
 
-// Opens a result screen as its way in does: the query or the tapped word, the reset, the move.
-void open(const QString& id, const QString& query)
-{
-    Bck::setHistory({"hme", "serWrd"});
-    if (id == "serShw") {
-        Sel::serTxt = query;
-        Ser::reset();
-    } else if (id == "serShwFa") {
-        Sel::serTxtFa = query;
-        Ser::resetFa();
-    } else if (id == "serShwEn") {
-        Sel::serTxtEn = query;
-        Ser::resetEn();
-    } else if (id == "serShwInt") {
-        Sel::chpNum = 2;
-        Sel::verNum = 282;
-        Ser::wrdNum = query.toUInt();
-        Ser::resetInt();
-    } else if (id == "serShwRut") {
-        Ser::wrdTxtRut = query;
-        Ser::resetRut();
-    }
-    Mov::fwd(id);
-    TestApp::run(1500);
-}
-
 kit::SerRow* rowOf(unsigned verId)
 {
     for (kit::SerRow* r : frm()->rows())
@@ -98,7 +72,7 @@ private slots:
     void dragMovesTheLabelAndSelectsTheRow()
     {
         TestApp app;
-        open("serShw", "الرحمن");
+        openResults("serShw", "الرحمن");
         QCOMPARE(shownRows(), 10);
         for (kit::SerRow* r : frm()->rows()) {
             QCOMPARE(r->scroller->listening(), r->isVisible());
@@ -159,7 +133,7 @@ private slots:
     void touchpadScrollsTheLabelSideways()
     {
         TestApp app("en");
-        open("serShwEn", "negotiate debt");
+        openResults("serShwEn", "negotiate debt");
         kit::SerRow* r = rowOf(V2_282);
         QVERIFY(r);
         // Where the label lies on the page; a touchpad's scroll to the left moves it left.
@@ -190,8 +164,8 @@ private slots:
         QTest::newRow("Arabic text") << "fa" << "serShw" << "تداینتم" << "[2:282] ";
         QTest::newRow("Persian translation") << "fa" << "serShwFa" << "سررسیدی" << "[2:282]  ";
         QTest::newRow("English translation") << "en" << "serShwEn" << "negotiate debt" << "[2:282]  ";
-        QTest::newRow("smart search, Persian") << "fa" << "serShwInt" << "6" << "[2:282]  ";
-        QTest::newRow("smart search, English") << "en" << "serShwInt" << "6" << "[2:282]  ";
+        QTest::newRow("smart search, Persian") << "fa" << "serShwInt" << "2:282:6" << "[2:282]  ";
+        QTest::newRow("smart search, English") << "en" << "serShwInt" << "2:282:6" << "[2:282]  ";
         QTest::newRow("root forms") << "fa" << "serShwRut" << "تداینتم" << "[2:282]  ";
     }
     void longVerseReachesBothEndsAndItsReference()
@@ -201,7 +175,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QString, prefix);
         TestApp app(lng);
-        open(id, query);
+        openResults(id, query);
         QCOMPARE(TestApp::curId(), id);
         kit::SerRow* r = rowOf(V2_282);
         QVERIFY(r);

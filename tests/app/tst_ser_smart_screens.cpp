@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<Ranges>("ranges");
         // Search line, vowelled row text with its space; prefix of 7.
         QTest::newRow("first word from the start") << " ab cd ab " << " ab " << Ranges{{7, 9}};
-        QTest::newRow("first occurrence only, with the space before") << " cd ab ab " << " ab " << Ranges{{9, 12}};
+        QTest::newRow("first occurrence only, the word alone") << " cd ab ab " << " ab " << Ranges{{10, 12}};
         QTest::newRow("part of a longer word is no match") << " xab abx " << " ab " << Ranges{};
     }
     void rootFormMarks()
@@ -283,7 +283,7 @@ private slots:
             QCOMPARE(term, first);
             const int k = int(s.left(s.indexOf(term) + 1).count(' '));
             const QString word = Dta::qrnFul.value(int(v)).split(' ').value(k - 1);
-            QCOMPARE(greenText(r), k == 1 ? word : " " + word);
+            QCOMPARE(greenText(r), word);
             QCOMPARE(row(r)->tlfText->text(), ref(v) + "  " + Dta::qrnFul.value(int(v)) + " " + kit::SerFrm::TAIL);
         }
         emit row(1)->dblTap(QPointF());

@@ -128,7 +128,8 @@ private slots:
         QTest::newRow("another text") << play << "snd_Other" << "Yes" << 0 << "pause";
         QTest::newRow("download load") << play << "dwn:" + Dwn::DWN_LOAD << "Yes" << 1 << "pause";
         QTest::newRow("download progress") << pause << "dwn:" + Dwn::DWN_PROGRESS << "Yes" << 1 << "play";
-        QTest::newRow("download error") << play << "dwn:" + Dwn::DWN_ERROR << "Yes" << 1 << "pause";
+        // The verse played failed to download: nothing plays, so the controls go off.
+        QTest::newRow("download error") << play << "dwn:" + Dwn::DWN_ERROR << "Yes" << 0 << "pause";
         QTest::newRow("download progress, controls off") << load << "dwn:" + Dwn::DWN_PROGRESS << "Yes" << 0 << "pause";
     }
     void reportTable()

@@ -21,12 +21,12 @@
 #include "ast/Snd.h"
 #include "ast/Stn.h"
 #include "ast/Url.h"
+#include "plat/MediaPlayer.h"
 #include "plat/TextField.h"
 #include "TestApp.h"
 #include "TestHttpServer.h"
 #include <QDir>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -71,20 +71,7 @@ void tap(TestApp& app, Clip* c, std::optional<QPointF> local = std::nullopt)
     QTest::mouseRelease(app.main->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Real playback runs in real time while the screens' clock is manual: waits, moving the
-// manual clock on in small steps (the native player's reports come after short delays on it).
-bool waitFor(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        TestApp::run(20);
-        QTest::qWait(5);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& done, int ms = 15000) { return TestApp::waitFor(done, ms); }
 
 // Playback has started and the board is up, the connecting cover's fade-out over (it takes
 // touches while it fades).
@@ -135,6 +122,7 @@ struct Seen {
     bool session = false;
     bool typSet = false;
     QString icon, cover;
+    bool moving = false; // continuous play was moving on to the next verse
 };
 
 // Listens after the reader (which subscribed at its opening), so each record holds the
@@ -147,7 +135,7 @@ public:
         for (const QString& e : {Evt::SND_EVENT, Evt::DWN_EVENT})
             Evt::e.add(e, owner, [this, e] {
                 Seen s{e, Evt::txt, last, now(), Dwn::ver == Snd::ver, Snd::playSession, Sel::shwTypSet,
-                       board()->plyPus->currentLabel(), player()->brdCvr->lbl->text()};
+                       board()->plyPus->currentLabel(), player()->brdCvr->lbl->text(), Snd::moving};
                 last = s.after;
                 seen << s;
             });
@@ -174,6 +162,9 @@ private:
 State soundRow(const Seen& s, const QString& plyCon)
 {
     const QString& p = s.payload;
+    // The board stands while continuous play moves on to the next verse.
+    if (s.moving && (p == Snd::SND_PLAY_FINISHED || p == Snd::SND_LOAD || p == Snd::SND_DESTROY))
+        return s.before;
     if (p == Snd::SND_LOAD)
         return LOADING;
     if (p == Snd::SND_STARTED_TO_PLAY || p == Snd::SND_PLAY)
@@ -199,10 +190,8 @@ State downloadRow(const Seen& s)
         set(false, true, false);
     else if (p == Dwn::DWN_PROGRESS)
         set(!s.same && s.session, s.same || !s.session, false);
-    else if (p == Dwn::DWN_ERROR && s.same)
-        set(false, false, true);
-    else if ((p == Dwn::DWN_ERROR || p == Dwn::DWN_SAVED) && !s.same && !s.session)
-        set(false, false, true);
+    else if ((p == Dwn::DWN_ERROR && s.same) || ((p == Dwn::DWN_ERROR || p == Dwn::DWN_SAVED) && !s.same && !s.session))
+        r = IDLE; // nothing plays: the car-mode controls and the slider off too
     return r;
 }
 }
@@ -563,14 +552,14 @@ private slots:
         QVERIFY(sld->isTicking());
         // In the background: ticks change nothing.
         TestApp::run(1000);
-        App::onState(Qt::ApplicationSuspended);
+        app.minimise(true);
         const QString label = board()->timNow->lbl->text();
         const qreal fill = sld->fillWidth();
         QTest::qWait(300);
         TestApp::run(2000);
         QCOMPARE(board()->timNow->lbl->text(), label);
         QCOMPARE(sld->fillWidth(), fill);
-        App::onState(Qt::ApplicationActive);
+        app.minimise(false);
         TestApp::run(1000);
         TestApp::run(760);
         QVERIFY(sld->fillWidth() > fill || board()->timNow->lbl->text() != label);
@@ -723,6 +712,87 @@ private slots:
         QVERIFY(!Snd::litmusTest);
         QVERIFY(Snd::ntvPly);
         QVERIFY(board()->spd->isVisibleTo(board()));
+    }
+
+    // A pause at a verse's end always wins over continuous play: the board shows paused and
+    // nothing plays until play, which goes on where the pause was made or, when the verse had
+    // ended first, at the next verse's start. "during the load": the verse has ended and the
+    // next one is being handed to the player; "as it starts": it has been handed over and has
+    // not reported its start yet; "the end after it": the pause came first, and the backend
+    // reports the verse's end after it (it had reached the end before it took the pause).
+    void pauseAtTheVerseEnd_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("when");
+        for (const bool native : {false, true})
+            for (const char* when : {"during the load", "as it starts", "the end after it"})
+                QTest::addRow("%s, %s", native ? "native" : "in-app", when) << native << QString(when);
+    }
+    void pauseAtTheVerseEnd()
+    {
+        QFETCH(bool, native);
+        QFETCH(QString, when);
+        const bool late = when == "the end after it";
+        TestApp app("en");
+        Stn::plyCon = "Yes";
+        Snd::ntvPly = native;
+        // The verse paused at its end in the last case is long enough not to end under a
+        // slow machine before the pause.
+        store(1, fixture(late ? "tone20s.mp3" : "tone1s.mp3"));
+        store(2, fixture("tone3s.mp3"));
+        store(3, fixture("tone1s.mp3"));
+        openAt(CH, 1);
+        Sel::shwTypSet = true;
+        tap(app, player()->topCvr);
+        TestApp::run(250);
+        Snd::litmusTest = false; // the native player's own check is another test's
+        QVERIFY(boardUp());
+        // The verses loaded from here on. A listener after the controller's also reads the
+        // last payload of its load once more, as the one the verse's end carried.
+        QList<unsigned> loads;
+        double at = -1; // the position of the verse paused when the pause is tapped
+        Evt::e.add(Evt::SND_EVENT, this, [&] {
+            if (Evt::txt != Snd::SND_LOAD || (!loads.isEmpty() && loads.last() == Snd::ver))
+                return;
+            loads << Snd::ver;
+            if (when == "during the load" && loads.size() == 1) {
+                at = 0; // the verse that will hold, not yet handed to the player
+                tap(app, board()->plyPus);
+            }
+        });
+        const auto off = qScopeGuard([this] { Evt::e.remove(Evt::SND_EVENT, this); });
+
+        if (late) {
+            QVERIFY(waitFor([] { return Snd::position() > 1000; }));
+            tap(app, board()->plyPus);
+            at = Snd::position();
+            MediaPlayer::simulateEnd();
+        } else {
+            QVERIFY(waitFor([&] { return !loads.isEmpty(); }));
+            if (when == "as it starts") {
+                at = Snd::position();
+                tap(app, board()->plyPus);
+            }
+        }
+        QVERIFY(Snd::paused());
+        TestApp::pass(1500);
+        // The pause holds: the board paused, the verse where it was, nothing loaded since.
+        const unsigned verse = late ? 1 : 2;
+        QCOMPARE(now(), PAUSED);
+        QCOMPARE(board()->plyPus->currentLabel(), QString("play"));
+        QCOMPARE(Snd::ver, verse);
+        QCOMPARE(Sel::verNum, verse);
+        QCOMPARE(loads, late ? QList<unsigned>{} : QList<unsigned>{2});
+        QVERIFY(Snd::paused());
+        QVERIFY2(Snd::position() < at + 300, qPrintable(QString("%1 %2").arg(at).arg(Snd::position())));
+
+        // Play goes on where the pause was made, or from the next verse's start.
+        tap(app, board()->plyPus);
+        QVERIFY(waitFor([&] { return !Snd::paused() && Snd::position() > at + 100; }));
+        QCOMPARE(Snd::ver, verse);
+        if (late)
+            QVERIFY2(Snd::position() > at - 300, qPrintable(QString("%1 %2").arg(at).arg(Snd::position())));
+        QVERIFY(waitFor([&] { return now() == PLAYING; }));
     }
 
     // The speed control: "Fast" at half opacity at the normal speed, "Nrml." at full opacity

@@ -14,6 +14,7 @@
 #include "ast/ShwNtv.h"
 #include "ast/Snd.h"
 #include "ast/Stn.h"
+#include "plat/IOSScrollArea.h"
 #include "TestApp.h"
 #include "app/kit/BBck.h"
 #include "plat/TextField.h"
@@ -114,6 +115,38 @@ private slots:
         tap(bdy()->bRpt->bPls, 2.5);
         TestApp::run(260);
         QCOMPARE(Stn::arbRpt, 1u);
+    }
+
+    // Dragged up to its bottom end and then up again there, the body stays at its end, also
+    // when the finger swings back a little as it lets go: pulled past the end, it comes back
+    // to the end, never to the top.
+    void dragUpAgainAtTheBottom()
+    {
+        TestApp app("en");
+        open();
+        QWidget* v = app.main->viewport();
+        const auto px = [&](QPointF s) { return app.main->mapFromScene(s); };
+        // The finger from y up by the offsets, one frame each, then off.
+        const auto drag = [&](qreal y, const QList<qreal>& ups) {
+            const QPointF at(300, y);
+            QTest::mousePress(v, Qt::LeftButton, {}, px(at));
+            QPointF p = at;
+            for (const qreal up : ups) {
+                p = at - QPointF(0, up);
+                QMouseEvent e(QEvent::MouseMove, px(p), v->mapToGlobal(px(p)), Qt::NoButton, Qt::LeftButton, {});
+                QCoreApplication::sendEvent(v, &e);
+                TestApp::run(16);
+            }
+            QTest::mouseRelease(v, Qt::LeftButton, {}, px(p));
+            TestApp::run(3000);
+        };
+        IOSScrollArea* area = screen()->scroller;
+        const qreal end = area->endPos(Qt::Vertical);
+        QVERIFY(end < area->startPos(Qt::Vertical));
+        drag(800, {100, 200, 300, 400, 500, 600});
+        QCOMPARE(bdy()->y(), end);
+        drag(800, {40, 80, 120, 160, 200, 170, 140}); // the last frames swing back
+        QCOMPARE(bdy()->y(), end);
     }
 
     // A finger dragged up over a toggle scrolls the body and switches nothing.

@@ -617,11 +617,13 @@ private slots:
     }
 
     // A missing storage permission is found before anything is written, is reported once and
-    // is no host failure; on Android the help page comes once with one permission request.
+    // is no host failure; the help page comes once with one permission request, on whatever
+    // system refused it.
     void noPermission_data()
     {
         QTest::addColumn<QString>("op");
-        QTest::newRow("desktop") << Ops::WINDOWS;
+        QTest::newRow("windows") << Ops::WINDOWS;
+        QTest::newRow("desktop linux") << Ops::LINUX;
         QTest::newRow("android") << Ops::ANDROID;
     }
     void noPermission()
@@ -640,9 +642,8 @@ private slots:
         QVERIFY(!Url::server1Failed);
         QCOMPARE(allRequests(), 1);
         QCOMPARE(storeFiles(), QStringList());
-        const bool android = op == Ops::ANDROID;
-        QCOMPARE(helpShown, android ? 1 : 0);
-        QCOMPARE(StoragePermission::requests() - asked, android ? 1 : 0);
+        QCOMPARE(helpShown, 1);
+        QCOMPARE(StoragePermission::requests() - asked, 1);
     }
 
     // A new request while a transfer runs: nothing of the old one reaches the new one.

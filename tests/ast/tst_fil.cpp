@@ -167,8 +167,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("root");
-        QTest::newRow("android") << "Linux 5.10.43-android12" << "Android" << "QuranVelun/";
-        QTest::newRow("desktop linux") << "Linux 6.1.0" << "Android" << "QuranVelun/";
+        QTest::newRow("android") << "Android 14" << "Android" << "QuranVelun/";
+        QTest::newRow("android by its kernel") << "Linux 5.10.43-android12" << "Android" << "QuranVelun/";
+        QTest::newRow("desktop linux") << "Linux 6.1.0" << "Linux" << "QuranVelun/";
         QTest::newRow("windows") << "Windows 10" << "Windows" << "QuranVelun/";
         QTest::newRow("mac") << "Mac OS 14.1" << "Mac" << "QuranVelun/";
         QTest::newRow("iphone") << "iPhone OS 17.2" << "Ios" << "";

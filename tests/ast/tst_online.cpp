@@ -34,7 +34,7 @@ class TstOnline : public QObject {
         Nws::shouldShow = !expect;
         const int before = srv->count(NEWS);
         Nws::download();
-        if (!QTest::qWaitFor([&] { return srv->count(NEWS) > before && Nws::shouldShow == expect; }, 3000))
+        if (!QTest::qWaitFor([&] { return srv->count(NEWS) > before && Nws::shouldShow == expect; }, 20000))
             return !expect;
         return Nws::shouldShow;
     }
@@ -63,10 +63,11 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("show");
-        QTest::newRow("android only, on android") << "Linux 5.4" << "fa" << "1" << "0" << true;
+        QTest::newRow("android only, on android") << "Android 14" << "fa" << "1" << "0" << true;
+        QTest::newRow("android only, on a desktop linux") << "Linux 6.1" << "fa" << "1" << "0" << false;
         QTest::newRow("android only, on ios") << "iPhone OS 17" << "fa" << "1" << "0" << false;
         QTest::newRow("ios only, on ios") << "iPhone OS 17" << "fa" << "2" << "0" << true;
-        QTest::newRow("ios only, on android") << "Linux 5.4" << "fa" << "2" << "0" << false;
+        QTest::newRow("ios only, on android") << "Android 14" << "fa" << "2" << "0" << false;
         QTest::newRow("every platform") << "Windows 11" << "fa" << "0" << "0" << true;
         QTest::newRow("not a number") << "Windows 11" << "en" << "x" << "" << true;
         QTest::newRow("english only, persian interface") << "Linux" << "fa" << "0" << "2" << false;

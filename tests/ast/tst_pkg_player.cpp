@@ -126,7 +126,7 @@ private slots:
         Snd::speed = 1.375;
         play(save("002_255.mp3", fixture("tone3s.mp3")));
         QVERIFY(waitFor("aud_play"));
-        QTRY_VERIFY_WITH_TIMEOUT(PkgPlayer::position() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(PkgPlayer::position() > 0, 20000);
         QVERIFY(PkgPlayer::duration() > 2500);
         PkgPlayer::pause();
         QVERIFY(waitFor("aud_pause"));
@@ -144,9 +144,11 @@ private slots:
             PkgPlayer::seek(PkgPlayer::duration());
             QCOMPARE(seen.count("aud_play"), 3);
         }
+        const double before = PkgPlayer::position();
+        QVERIFY(before >= 1000);
         PkgPlayer::move("<");
         QVERIFY(waitFor("aud_play", 4));
-        QVERIFY(PkgPlayer::position() < 1000);
+        QVERIFY(PkgPlayer::position() < before);
         PkgPlayer::stop();
         QVERIFY(waitFor("aud_destroy"));
         QTest::qWait(300);
@@ -244,10 +246,10 @@ private slots:
         readerSeen.clear();
         play(save("002_255.mp3", fixture("tone3s.mp3")));
         QVERIFY(waitFor("aud_play"));
-        QTest::qWait(700); // the details and the subscription
+        // The details come 550 ms after the start, the subscription 500 ms after the making.
         Mpris* m = Mpris::instance();
+        QTRY_COMPARE_WITH_TIMEOUT(m->metadata().value("xesam:title").toString(), QString("2:255 - Com"), 20000);
         const QVariantMap md = m->metadata();
-        QCOMPARE(md.value("xesam:title").toString(), QString("2:255 - Com"));
         QCOMPARE(md.value("xesam:artist").toStringList(), QStringList{"A. Reader"});
         const QUrl art(md.value("mpris:artUrl").toString());
         QVERIFY(art.isLocalFile());

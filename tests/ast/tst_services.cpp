@@ -54,8 +54,9 @@ private slots:
         QTest::addColumn<QString>("ios");
         QTest::addColumn<QString>("android");
         QTest::addColumn<bool>("native");
-        QTest::newRow("android allowed") << "Linux" << "no" << "yes" << true;
-        QTest::newRow("android refused") << "Linux" << "yes" << "no" << false;
+        QTest::newRow("android allowed") << "Android 14" << "no" << "yes" << true;
+        QTest::newRow("android refused") << "Android 14" << "yes" << "no" << false;
+        QTest::newRow("desktop linux ignores both") << "Linux 6.1" << "no" << "no" << true;
         QTest::newRow("ios refused") << "iPhone OS" << "no" << "yes" << false;
         QTest::newRow("ios allowed") << "iPhone OS" << "yes" << "no" << true;
         QTest::newRow("windows ignores both") << "Windows 11" << "no" << "no" << true;

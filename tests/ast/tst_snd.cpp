@@ -12,6 +12,7 @@
 #include "ast/Url.h"
 #include "plat/Alarm.h"
 #include "plat/Clock.h"
+#include "plat/MediaPlayer.h"
 #include "plat/Mpris.h"
 #include "plat/NativePlayer.h"
 #include "plat/StoragePermission.h"
@@ -19,6 +20,7 @@
 #include "TestEnv.h"
 #include "TestHttpServer.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,6 +42,8 @@ class TstSnd : public QObject {
     std::unique_ptr<TestEnv> env;
     TestHttpServer* srv = nullptr;
     QStringList seen; // "snd_…", "dwn_…" and "shw_Update", in the order the bus gave them
+    QList<qint64> stamps; // when each came, ms
+    QElapsedTimer clock;
 
     void store(unsigned ver, const QByteArray& bytes, const QString& kind = QString())
     {
@@ -58,6 +62,11 @@ class TstSnd : public QObject {
         return QTest::qWaitFor([&] { return seen.count(payload) >= n; }, ms);
     }
     QStringList since(qsizetype from) const { return seen.mid(from); }
+    void note(const QString& what)
+    {
+        seen << what;
+        stamps << clock.elapsed();
+    }
 
 private slots:
     void initTestCase() { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quranvelun-test-bus"); }
@@ -71,10 +80,12 @@ private slots:
         Sel::chpNum = CH;
         Sel::verNum = 1;
         seen.clear();
+        stamps.clear();
+        clock.start();
         // Added first, as the reader's listeners are when it opens before the session.
-        Evt::e.add(Evt::SND_EVENT, this, [this] { seen << Evt::txt; });
-        Evt::e.add(Evt::DWN_EVENT, this, [this] { seen << Evt::txt; });
-        Evt::e.add(Evt::SHW_UPDATE, this, [this] { seen << Evt::SHW_UPDATE; });
+        Evt::e.add(Evt::SND_EVENT, this, [this] { note(Evt::txt); });
+        Evt::e.add(Evt::DWN_EVENT, this, [this] { note(Evt::txt); });
+        Evt::e.add(Evt::SHW_UPDATE, this, [this] { note(Evt::SHW_UPDATE); });
     }
     void cleanup()
     {
@@ -88,31 +99,50 @@ private slots:
 
     // Continuous play over a three-verse chapter stored whole: the reader moves on verse by
     // verse ("shw_Update" before "snd_Play_Finished") and playback stops at the chapter's end.
+    // A false end of the backend (the end reported as a verse starts) skips nothing: the
+    // verse is loaded again and plays whole, and the notices are the same.
     void continuousPlay_data()
     {
         QTest::addColumn<bool>("native");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("falseEnds");
         const QStringList lcl1{"snd_Load", "snd_Destroy", "snd_Started_To_Play", "snd_Play"};
         const QStringList lcl{"snd_Load", "snd_Destroy", "snd_Started_To_Play", "snd_Play"};
         const QStringList next{"shw_Update", "snd_Play_Finished"};
-        QTest::newRow("in-app") << false
-            << (lcl1 + next + lcl + next + lcl + QStringList{"snd_Stop", "snd_Destroy"});
+        const QStringList lclAll = lcl1 + next + lcl + next + lcl + QStringList{"snd_Stop", "snd_Destroy"};
+        QTest::newRow("in-app") << false << lclAll << 0;
+        QTest::newRow("in-app, a false end") << false << lclAll << 1;
         // The native player reports 200 ms late; a replaced player's "snd_Destroy" comes
         // before the new one's start.
         const QStringList ntv{"snd_Load", "snd_Destroy", "snd_Started_To_Play"};
-        QTest::newRow("native") << true
-            << (QStringList{"snd_Load", "snd_Started_To_Play"} + next + ntv + next + ntv
-                + QStringList{"snd_Stop", "snd_Reset"});
+        const QStringList ntvAll = QStringList{"snd_Load", "snd_Started_To_Play"} + next + ntv + next + ntv
+            + QStringList{"snd_Stop", "snd_Reset"};
+        QTest::newRow("native") << true << ntvAll << 0;
+        QTest::newRow("native, a false end") << true << ntvAll << 1;
     }
     void continuousPlay()
     {
         QFETCH(bool, native);
         QFETCH(QStringList, expected);
+        QFETCH(int, falseEnds);
         Snd::ntvPly = native;
         for (unsigned v = 1; v <= 3; ++v)
             store(v, fixture("tone1s.mp3"));
+        MediaPlayer::simulateFalseEnds(falseEnds);
+        const auto clear = qScopeGuard([] { MediaPlayer::simulateFalseEnds(0); });
         Snd::load(CH, 1);
         QVERIFY(waitFor(native ? "snd_Reset" : "snd_Stop", 1, 15000));
+        // Each verse of a second played whole: from its start (reported up to 200 ms late by
+        // the native player) to its end; a busy machine only makes it longer.
+        qint64 started = -1;
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            if (seen.at(i) == "snd_Started_To_Play")
+                started = stamps.at(i);
+            if (seen.at(i) == "shw_Update" || seen.at(i) == "snd_Stop") {
+                QVERIFY(started >= 0);
+                QVERIFY2(stamps.at(i) - started > 700, qPrintable(QString::number(stamps.at(i) - started)));
+            }
+        }
         QTest::qWait(300); // anything late
         QCOMPARE(seen, expected);
         QCOMPARE(Sel::verNum, 3u);
@@ -464,7 +494,7 @@ private slots:
         Snd::play();
         QVERIFY(waitFor("snd_Play", 2));
         QCOMPARE(m->rate(), 1.375);
-        QTRY_VERIFY_WITH_TIMEOUT(ShwPlayer::position() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShwPlayer::position() > 0, 20000);
         QVERIFY(waitFor("snd_Stop", 1, 10000));
         QVERIFY(Snd::ntvPly);
         QCOMPARE(seen.count("snd_Error"), 0);

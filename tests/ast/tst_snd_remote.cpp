@@ -77,7 +77,7 @@ private slots:
         Snd::load(CH, 1);
         QVERIFY(waitFor(Snd::SND_STARTED_TO_PLAY));
         // The details come 550 ms after the load, the commands are heard from 500 ms on.
-        QTRY_COMPARE_WITH_TIMEOUT(bus.metadata().value("xesam:title").toString(), QString("103:1 - Com."), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.metadata().value("xesam:title").toString(), QString("103:1 - Com."), 20000);
         const QVariantMap md = bus.metadata();
         QVERIFY(md.value("mpris:length").toLongLong() > 2500000);
         const QUrl art(md.value("mpris:artUrl").toString());

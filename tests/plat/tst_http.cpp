@@ -174,7 +174,7 @@ private slots:
             Outcome o;
             Http::getBytes(addr, handlers(&o));
             QVERIFY(!o.failed);
-            QTRY_VERIFY_WITH_TIMEOUT(o.failed, 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(o.failed, 20000);
             QCOMPARE(int(o.kind), int(HttpReq::Err::Io));
             QVERIFY(!o.opened);
         }

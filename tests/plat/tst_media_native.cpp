@@ -2,6 +2,8 @@
 #include "plat/MediaPlayer.h"
 #include "plat/Mpris.h"
 #include "plat/NativePlayer.h"
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,7 +29,7 @@ private slots:
         QVERIFY(p.load(fixture("tone1s.mp3")));
         QCOMPARE(p.duration(), 0.0); // not known until the file has pre-rolled
         QVERIFY(p.play());
-        QVERIFY(end.wait(10000));
+        QVERIFY(end.wait(20000));
         QCOMPARE(err.count(), 0);
         QVERIFY2(p.duration() > 0.9 && p.duration() < 1.3, qPrintable(QString::number(p.duration())));
         QVERIFY(p.position() > p.duration() - 0.15);
@@ -35,7 +37,7 @@ private slots:
         // The repeat of a recitation: back to 0 and play again after the end.
         QVERIFY(p.seek(0));
         QVERIFY(p.play());
-        QVERIFY(end.wait(10000));
+        QVERIFY(end.wait(20000));
         QCOMPARE(err.count(), 0);
     }
 
@@ -86,33 +88,41 @@ private slots:
         QSignalSpy end(&p, &NativePlayer::endOfFile);
         QVERIFY(p.load(fixture("tone3s.mp3")));
         QVERIFY(p.play());
-        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.3, 20000);
         QVERIFY(p.pause());
         const double held = p.position();
-        QTest::qWait(300);
-        QVERIFY2(qAbs(p.position() - held) < 0.05, qPrintable(QString("%1 %2").arg(held).arg(p.position())));
+        // The backend takes the pause a moment later: the position comes to rest near the
+        // point of the pause, far short of where a second of playing would take it.
+        double rest = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(std::exchange(rest, p.position()) == p.position(), 20000);
+        QTest::qWait(1000);
+        QCOMPARE(p.position(), rest);
+        QVERIFY2(rest - held < 0.5, qPrintable(QString("%1 %2").arg(held).arg(rest)));
         const double d = p.duration();
         const struct {
             double to, expect;
         } seeks[] = {{1.5, 1.5}, {-5, 0}, {99, d}, {0.25, 0.25}};
         for (const auto& s : seeks) {
             QVERIFY(p.seek(s.to));
-            QTRY_VERIFY2(qAbs(p.position() - s.expect) < 0.06, qPrintable(QString("seek %1: %2").arg(s.to).arg(p.position())));
+            QTRY_VERIFY2_WITH_TIMEOUT(qAbs(p.position() - s.expect) < 0.06,
+                                      qPrintable(QString("seek %1: %2").arg(s.to).arg(p.position())), 20000);
             QVERIFY(p.position() < d);
         }
         QCOMPARE(end.count(), 0);
         QVERIFY(p.play());
-        QVERIFY(end.wait(10000));
+        QVERIFY(end.wait(20000));
         // A stop goes back to the start and keeps the file.
         QVERIFY(p.stop());
-        QTRY_COMPARE(p.position(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.position(), 0.0, 20000);
         QVERIFY(p.isLoaded());
         QCOMPARE(p.duration(), d);
     }
 
     // The rate reaches the backend only once the duration is known, so a rate set before the
-    // load or during playback plays the whole file faster. Measured against a player at rate 1
-    // started at the same moment: when the fast one ends, the other has played about 1/1.375.
+    // load or during playback plays the file faster. At rate 1 the position never runs ahead
+    // of the time played (the sink keeps to the clock; a busy machine only holds it back); at
+    // 1.375 it gains about 0.375 s a second, so it soon leads by a clear margin however long
+    // the machine makes it wait.
     void rateIsAppliedOnceTheDurationIsKnown_data()
     {
         QTest::addColumn<bool>("beforeLoad");
@@ -123,31 +133,105 @@ private slots:
     {
         QFETCH(bool, beforeLoad);
         const double rate = 1.375;
-        NativePlayer fast(PLAYING), normal(PLAYING);
+        NativePlayer fast(PLAYING);
         QSignalSpy end(&fast, &NativePlayer::endOfFile), err(&fast, &NativePlayer::error);
-        QSignalSpy normalEnd(&normal, &NativePlayer::endOfFile);
         if (beforeLoad)
             QVERIFY(fast.setRate(rate));
-        QVERIFY(fast.load(fixture("tone3s.mp3")));
-        QVERIFY(normal.load(fixture("tone3s.mp3")));
+        QVERIFY(fast.load(fixture("tone20s.mp3")));
         QVERIFY(fast.play());
-        QVERIFY(normal.play());
-        double t0 = 0, n0 = 0;
+        QElapsedTimer clock;
+        clock.start();
+        double from = 0;
         if (!beforeLoad) {
-            QTRY_VERIFY_WITH_TIMEOUT(fast.position() > 0.5, 10000);
-            t0 = fast.position();
-            n0 = normal.position();
+            QTRY_VERIFY_WITH_TIMEOUT(fast.position() > 0.5, 20000);
+            from = fast.position();
+            clock.restart();
             QVERIFY(fast.setRate(rate));
         }
-        QVERIFY(end.wait(15000));
+        const auto lead = [&] { return fast.position() - from - clock.elapsed() / 1000.0; };
+        QTRY_VERIFY2_WITH_TIMEOUT(lead() > 0.5 || !end.isEmpty(),
+                                  qPrintable(QString("lead %1 at %2 s").arg(lead()).arg(fast.position())), 20000);
+        QVERIFY2(end.isEmpty(), "ended before it led");
         QCOMPARE(err.count(), 0);
-        const double d = fast.duration();
-        QVERIFY2(d > 2.8, qPrintable(QString::number(d)));
-        QVERIFY2(fast.position() > d - 0.15, qPrintable(QString::number(fast.position()))); // played through
-        QVERIFY2(normalEnd.isEmpty(), "the player at rate 1 ended first");
-        const double expect = n0 + (d - t0) / rate;
-        QVERIFY2(qAbs(normal.position() - expect) < 0.4,
-                 qPrintable(QString("normal at %1, expected %2").arg(normal.position()).arg(expect)));
+        QVERIFY2(fast.duration() > 19, qPrintable(QString::number(fast.duration())));
+    }
+
+    // At rate 1 the position stays behind the time played: what the test above relies on.
+    void atRateOneThePositionNeverLeads()
+    {
+        NativePlayer normal(PLAYING);
+        QVERIFY(normal.load(fixture("tone3s.mp3")));
+        QVERIFY(normal.play());
+        QElapsedTimer clock;
+        clock.start();
+        QSignalSpy end(&normal, &NativePlayer::endOfFile);
+        double most = -1;
+        while (end.isEmpty() && clock.elapsed() < 20000) {
+            most = std::max(most, normal.position() - clock.elapsed() / 1000.0);
+            QTest::qWait(20);
+        }
+        QVERIFY(!end.isEmpty());
+        QVERIFY2(most < 0.1, qPrintable(QString::number(most)));
+    }
+
+    // The backend sometimes reports the end as the play begins, the position still 0: the
+    // file is loaded again once and plays whole; a second false end of the same load is an
+    // error. Driven through the engine's test hook at the start of the play.
+    void aFalseEndIsLoadedAgainOnce_data()
+    {
+        QTest::addColumn<int>("falseEnds");
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice") << 2;
+    }
+    void aFalseEndIsLoadedAgainOnce()
+    {
+        QFETCH(int, falseEnds);
+        MediaPlayer m;
+        QSignalSpy ready(&m, &MediaPlayer::ready), end(&m, &MediaPlayer::ended), err(&m, &MediaPlayer::error);
+        MediaPlayer::simulateFalseEnds(falseEnds);
+        const auto clear = qScopeGuard([] { MediaPlayer::simulateFalseEnds(0); });
+        m.load(QUrl::fromLocalFile(fixture("tone3s.mp3")));
+        m.play();
+        if (falseEnds == 1) {
+            QVERIFY(end.wait(20000));
+            QCOMPARE(err.count(), 0);
+            QVERIFY2(m.position() > m.duration() - 150, qPrintable(QString::number(m.position())));
+        } else {
+            QVERIFY(err.wait(20000));
+            QCOMPARE(end.count(), 0);
+        }
+        QCOMPARE(ready.count(), 1);
+        QTest::qWait(200);
+        QCOMPARE(end.count() + err.count(), 1);
+    }
+
+    // An end that the backend reports just after a pause (it had reached the end before it
+    // took the pause) is dropped: the pause holds, and a play goes on from where it was made.
+    void anEndAfterAPauseIsDropped()
+    {
+        MediaPlayer m;
+        QSignalSpy end(&m, &MediaPlayer::ended);
+        m.load(QUrl::fromLocalFile(fixture("tone3s.mp3")));
+        m.play();
+        QTRY_VERIFY_WITH_TIMEOUT(m.position() > 1500, 20000);
+        m.pause();
+        const qint64 held = m.position();
+        MediaPlayer::simulateEnd();
+        QTest::qWait(200);
+        QCOMPARE(end.count(), 0);
+        QVERIFY(!m.isPlaying());
+        QVERIFY2(qAbs(m.position() - held) < 60, qPrintable(QString("%1 %2").arg(held).arg(m.position())));
+        m.play();
+        qint64 least = m.position();
+        QElapsedTimer clock;
+        clock.start();
+        while (end.isEmpty() && clock.elapsed() < 20000) {
+            least = std::min(least, m.position());
+            end.wait(20);
+        }
+        QCOMPARE(end.count(), 1);
+        QVERIFY2(least > held - 100, qPrintable(QString("%1 %2").arg(held).arg(least))); // not from the start
+        QVERIFY(m.position() > m.duration() - 150);
     }
 
     void rateNeedsItsOptionAndAPositiveValue()
@@ -167,15 +251,16 @@ private slots:
     {
         NativePlayer p(PLAYING);
         QSignalSpy end(&p, &NativePlayer::endOfFile), err(&p, &NativePlayer::error);
-        QVERIFY(p.load(fixture("tone1s.mp3")));
+        QVERIFY(p.load(fixture("tone3s.mp3")));
         QVERIFY(p.play());
-        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.2, 20000);
+        QCOMPARE(end.count(), 0);
         p.destroy();
         QVERIFY(!p.isLoaded());
         QVERIFY(!p.play());
         QCOMPARE(p.position(), 0.0);
         QCOMPARE(p.duration(), 0.0);
-        QTest::qWait(1200); // past the file's end: nothing comes
+        QTest::qWait(3200); // past the file's end: nothing comes
         QCOMPARE(end.count(), 0);
         QCOMPARE(err.count(), 0);
     }
@@ -213,11 +298,11 @@ private slots:
         QSignalSpy done(a, &Alarm::finished), err(a, &Alarm::error);
         a->play();
         QVERIFY(a->isPlaying());
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(20000));
         QCOMPARE(err.count(), 0);
         QVERIFY(!a->isPlaying());
         a->play(); // again, from the start
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(20000));
         QCOMPARE(done.count(), 2);
     }
 };

@@ -193,7 +193,12 @@ private slots:
         QTest::newRow("fast from inside into the end") << 1 << -1200.0 << Offsets{-30, -60} << -1270.0;
         QTest::newRow("released past the end, slow") << 1 << -1270.0 << Offsets{-2, -4} << -1270.0;
         QTest::newRow("horizontal, into the end") << 2 << -550.0 << Offsets{-30, -60} << -600.0;
-        QTest::newRow("from past the start back into the content") << 1 << 100.0 << Offsets{80, 60, 50} << qQNaN();
+        // Released moving back into the content, it still comes to rest at the edge.
+        QTest::newRow("from past the start, moving back") << 1 << 100.0 << Offsets{80, 60, 50} << 100.0;
+        QTest::newRow("from past the end, moving back") << 1 << -1270.0 << Offsets{-80, -60, -50} << -1270.0;
+        // Touched while it bounces back from far past the end: the drag's pull towards the edge
+        // is a step back into the content.
+        QTest::newRow("touched far past the end") << 1 << -1480.0 << Offsets{-9} << -1270.0;
     }
     void flingPastAnEdgeComesBackToIt()
     {

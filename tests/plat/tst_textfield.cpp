@@ -665,6 +665,147 @@ private slots:
         QVERIFY(reds > 10);
         QVERIFY(blacks > 10);
     }
+
+    void justifiedLinesMoveEachClusterAsOne()
+    {
+        // Vowelled Arabic, justified: every glyph of a cluster (a letter with its marks) moves
+        // as its letter does, only between words, and a tap on a letter with marks finds it.
+        const QString text = QString::fromUtf8("اللَّهُ لا إِلٰهَ إِلّا هُوَ الحَيُّ القَيّومُۚ لا تَأخُذُهُ سِنَةٌ وَلا نَومٌۚ لَهُ ما فِي "
+                                               "السَّماواتِ وَما فِي الأَرضِۗ مَن ذَا الَّذي يَشفَعُ عِندَهُ إِلّا بِإِذنِهِۚ");
+        TextField just;
+        TextField flush;
+        for (TextField* f : {&just, &flush}) {
+            f->setWidth(400);
+            style(*f, Fnt::NASKH, 40, Qt::RightToLeft, f == &just ? TextField::Align::Justify : TextField::Align::Right);
+            f->setText(text);
+        }
+        QVERIFY(just.lineCount() >= 3);
+        int moved = 0;
+        for (int k = 0; k + 1 < just.lineCount(); ++k) {
+            const QList<TextField::Cluster> a = just.clusters(k);
+            const QList<TextField::Cluster> b = flush.clusters(k);
+            QCOMPARE(a.size(), b.size());
+            for (qsizetype c = 0; c < a.size(); ++c) {
+                QCOMPARE(a[c].start, b[c].start);
+                QList<QPointF> pa, pb;
+                for (const QGlyphRun& r : a[c].glyphs)
+                    pa += r.positions();
+                for (const QGlyphRun& r : b[c].glyphs)
+                    pb += r.positions();
+                QCOMPARE(pa.size(), pb.size());
+                QVERIFY(!pa.isEmpty());
+                const qreal dx = pa[0].x() - pb[0].x();
+                moved += std::abs(dx) > 0.5;
+                for (qsizetype g = 1; g < pa.size(); ++g)
+                    QVERIFY2(std::abs(pa[g].x() - pb[g].x() - dx) < 0.02, qPrintable(QStringLiteral("line %1 cluster at %2").arg(k).arg(a[c].start)));
+                const QRectF box = just.charBoundaries(a[c].start);
+                QCOMPARE(just.charIndexAtPoint(box.center()), a[c].start);
+                QVERIFY(box.left() - 0.5 <= pa[0].x() + 0.5 && pa[0].x() <= box.right() + 0.5);
+            }
+        }
+        QVERIFY(moved > 10);
+    }
+
+    void aClusterAcrossASpaceIsDrawnOnce()
+    {
+        // This face sets the kasra of "بِ" together with the shadda of the word before, on its
+        // noon: one cluster across the space. Justified, nothing is drawn twice or left out and
+        // the lines are filled.
+        QString text;
+        for (int i = 0; i < 4; ++i)
+            text += QString::fromUtf8("آمَنّا بِاللَّهِ وَبِاليَومِ ");
+        TextField just;
+        TextField flush;
+        for (TextField* f : {&just, &flush}) {
+            f->setWidth(400);
+            style(*f, Fnt::ZAR, 40, Qt::RightToLeft, f == &just ? TextField::Align::Justify : TextField::Align::Right);
+            f->setText(text);
+        }
+        QVERIFY(just.lineCount() >= 2);
+        auto glyphs = [](const TextField& f, int line) {
+            QList<quint32> out;
+            for (const QGlyphRun& r : f.glyphRuns(line))
+                out += r.glyphIndexes();
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        for (int k = 0; k + 1 < just.lineCount(); ++k) {
+            QCOMPARE(glyphs(just, k), glyphs(flush, k));
+            const QRectF r = just.lineRect(k);
+            QVERIFY2(r.left() < 1 && r.right() > 399, qPrintable(QString::number(k)));
+        }
+    }
+
+    void aColourFromASpaceInsideAClusterTakesItsWord()
+    {
+        // The same cluster across a space, a colour from the space on: the glyphs are those of
+        // the text without the colour, and the colour falls on the second word, not on the
+        // letters of the first.
+        const QString text = QString::fromUtf8("آمَنّا بِاللَّهِ");
+        const int space = int(text.indexOf(QLatin1Char(' ')));
+        TextField plain;
+        TextField coloured;
+        for (TextField* f : {&plain, &coloured}) {
+            f->setWidth(400);
+            style(*f, Fnt::AZAR, 50, Qt::RightToLeft, TextField::Align::Right);
+            f->setColour(Qt::black);
+            f->setText(text);
+        }
+        coloured.setFormat(space, int(text.size()), {QColor(Qt::red), {}, {}, {}, {}});
+        auto placed = [](const TextField& f) {
+            QList<QPair<quint32, QPointF>> out;
+            for (const QGlyphRun& r : f.glyphRuns(0))
+                for (qsizetype g = 0; g < r.glyphIndexes().size(); ++g)
+                    out << QPair<quint32, QPointF>{r.glyphIndexes()[g], r.positions().value(g)};
+            std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+                return std::make_tuple(a.first, a.second.x(), a.second.y()) < std::make_tuple(b.first, b.second.x(), b.second.y());
+            });
+            return out;
+        };
+        QCOMPARE(placed(coloured), placed(plain));
+        // Where the space is drawn: the second word lies left of it.
+        qreal spaceX = -1;
+        for (const QGlyphRun& r : plain.glyphRuns(0)) {
+            const quint32 sp = r.rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0);
+            for (qsizetype g = 0; g < r.glyphIndexes().size(); ++g)
+                if (r.glyphIndexes()[g] == sp)
+                    spaceX = r.positions().value(g).x();
+        }
+        QVERIFY(spaceX > 0);
+        const QImage im = render(coloured, QSize(400, 120));
+        int left = 0, right = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    (x < spaceX + 2 ? left : right) += 1;
+            }
+        QVERIFY(left > 50);
+        QCOMPARE(right, 0);
+    }
+
+    void aColourEndingAParagraphStaysInIt()
+    {
+        // A paragraph drawn in colours, then one in the text colour alone (with a size range,
+        // so the text engine draws it): the second is drawn in the text colour.
+        TextField f;
+        f.setWidth(400);
+        style(f, Fnt::FRANKLIN, 30, Qt::LeftToRight, TextField::Align::Left);
+        f.setColour(Qt::black);
+        f.setText(QStringLiteral("one two three\nfour five six"));
+        f.setFormat(8, 13, {QColor(Qt::red), {}, {}, {}, {}});
+        f.setFormat(19, 23, {{}, 20.0, {}, {}, {}});
+        const QImage im = render(f, QSize(400, 120));
+        const QRect second = f.lineRect(1).toAlignedRect();
+        QVERIFY(inked(im, second) > 20);
+        int reds = 0;
+        for (int y = second.top(); y <= second.bottom(); ++y)
+            for (int x = second.left(); x <= second.right(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                reds += c.red() > 200 && c.green() < 80;
+            }
+        QCOMPARE(reds, 0);
+    }
 };
 
 QTEST_MAIN(TstTextField)

@@ -16,6 +16,7 @@
 #include "ast/Stn.h"
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +59,32 @@ void TestApp::run(int ms)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Clock::advance(0);
+}
+
+bool TestApp::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        run(20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void TestApp::pass(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 done = 0;
+    while (done < ms) {
+        QTest::qWait(5);
+        const qint64 now = t.elapsed();
+        run(int(now - done));
+        done = now;
+    }
 }
 
 Scr* TestApp::cur() { return App::thsPge(); }
@@ -104,6 +131,16 @@ void TestApp::openReader(unsigned chp, unsigned ver)
     Sel::verNum = ver;
     Mov::fwd(QStringLiteral("shw"));
     run(600);
+}
+
+void TestApp::minimise(bool away) const
+{
+    if (away)
+        main->showMinimized();
+    else
+        main->showNormal();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
 }
 
 void TestApp::touch(Clip* c) { emit c->down(c->sceneBoundingRect().center()); }

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Clip;
@@ -28,6 +29,12 @@ public:
     void start();
     // Moves the manual clock, letting screens load and animations run.
     static void run(int ms = 0);
+    // For real playback, which runs in real time while the screens' clock is manual: waits
+    // until done, moving the manual clock on in small steps (the native player reports after
+    // short delays on it); false when ms of real time have passed first.
+    static bool waitFor(const std::function<bool()>& done, int ms = 15000);
+    // Lets ms of real time pass, moving the manual clock by as much.
+    static void pass(int ms);
     static Scr* cur();
     static QString curId();
     static QStringList history();
@@ -40,6 +47,9 @@ public:
     // A finger on the middle of the clip, through the window: it reaches the clip only when
     // the clip takes touches and nothing above it does.
     void tap(Clip* c) const;
+    // The window minimised (away) or shown again, as the user does it; the app's life cycle
+    // follows through the platform's events.
+    void minimise(bool away) const;
     // A finger down on the middle of the clip, given to the clip itself (its touch-down), and
     // the same finger lifted dy units lower.
     static void touch(Clip* c);

@@ -2,7 +2,7 @@
 // PNG files of the 600 x 1000 design space, headless and on the manual clock; with --check it
 // checks that every text on them fits its place and is in the interface language.
 //
-//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--tips] [--reader LOOK] [--audio MP3]
+//   render --out DIR [--lang fa|en] [--chapter N] [--verse N] [--mode M] [--tips] [--reader LOOK] [--audio MP3]
 //          [--about vlt|tmr] [--news FILE] [--store [list|choose|panel|player]] [--query TEXT] [--select N]
 //          [--page N] [--drag DX] [--type DIGITS] [--favs] [--ask] [--end] [--check] [ID...]
 //   render --check [the same options, --out left out to draw nothing] [ID...]
@@ -11,7 +11,9 @@
 //
 // With no ID every screen is drawn; with no --lang both languages. The files are named
 // DIR/<id>_<lang>.png. --chapter and --verse choose the verse the reader and the pads open at
-// (2:255 unless given); --tips lets the first-use tips show, which are otherwise taken as seen.
+// (2:255 unless given); --mode sets the reader's display mode (ar, arfa, fa or en; arfa unless
+// given) and names its picture DIR/shw_<mode>_<lang>.png; --tips lets the first-use tips show,
+// which are otherwise taken as seen.
 // --reader draws the reader ("shw") with its audio-source selector open (sndSel), as the idle
 // cover's first tap opens it, in car mode (car), or with its info, page or word menu (infMnu,
 // pgeMnu, wrdMnu) or its share dialog (txtCpy) open; the file is then DIR/shw_<look>_<lang>.png.
@@ -112,6 +114,7 @@ namespace {
 struct Job {
     QString out, lng, id;
     QString reader; // "sndSel", "car", "infMnu", "pgeMnu", "wrdMnu", "txtCpy" or empty
+    QString mode;   // the reader's display mode, or empty for the default
     QString about;  // "vlt", "tmr" or empty
     QString news;   // the news item's text, or empty
     QString store;  // "list", "panel", "player" or empty (no sample packages)
@@ -201,7 +204,8 @@ int renderOne(const Job& job)
     QDir().mkpath(documents);
     if (!put(storage + QStringLiteral("/ZB73/fil/stn.txt"),
              (job.lng + QStringLiteral(",1,Yes,false,") + (job.reader == QLatin1String("car") ? "On" : "Off")
-              + QStringLiteral(",S3,50,Taf,arfa,true,0,Yes"))
+              + QStringLiteral(",S3,50,Taf,") + (job.mode.isEmpty() ? QStringLiteral("arfa") : job.mode)
+              + QStringLiteral(",true,0,Yes"))
                  .toUtf8())) {
         std::fprintf(stderr, "render: cannot write the settings into %s\n", qPrintable(storage));
         return 1;
@@ -412,7 +416,7 @@ int renderOne(const Job& job)
         }
         cur = App::thsPge();
         QString name = job.id;
-        for (const QString& look : {job.reader, job.about, storeLook, job.helpKey, job.type,
+        for (const QString& look : {job.mode, job.reader, job.about, storeLook, job.helpKey, job.type,
                                     job.drag ? QStringLiteral("drag") : QString()})
             if (!look.isEmpty())
                 name += '_' + look;
@@ -504,6 +508,8 @@ int main(int argc, char** argv)
     const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("fa or en (both unless given)."), QStringLiteral("lang"));
     const QCommandLineOption chapter(QStringLiteral("chapter"), QStringLiteral("Chosen chapter, 1 to 114 (2)."), QStringLiteral("n"));
     const QCommandLineOption verse(QStringLiteral("verse"), QStringLiteral("Chosen verse of the chapter (255)."), QStringLiteral("n"));
+    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("The reader's display mode: ar, arfa, fa or en (arfa)."),
+                                  QStringLiteral("mode"));
     const QCommandLineOption tips(QStringLiteral("tips"), QStringLiteral("Let the first-use tips show."));
     const QCommandLineOption reader(QStringLiteral("reader"),
                                     QStringLiteral("The reader with its selector open (sndSel), in car mode (car), or with its info, "
@@ -536,8 +542,8 @@ int main(int argc, char** argv)
     const QCommandLineOption helpPage(QStringLiteral("help-page"),
                                       QStringLiteral("The whole help page of that label (stn_en) into <out>/help-<label>.png."),
                                       QStringLiteral("label"));
-    cl.addOptions({out, lang, chapter, verse, tips, reader, audio, about, news, store, query, select, page, drag, help,
-                   helpPage, check, type, favs, ask, end});
+    cl.addOptions({out, lang, chapter, verse, mode, tips, reader, audio, about, news, store, query, select, page, drag,
+                   help, helpPage, check, type, favs, ask, end});
     cl.addPositionalArgument(QStringLiteral("id"), QStringLiteral("Screen ids (every screen unless given)."), QStringLiteral("[id...]"));
     cl.process(a);
     if (cl.isSet(usage))
@@ -566,6 +572,11 @@ int main(int argc, char** argv)
     job.out = cl.value(out);
     job.check = cl.isSet(check);
     job.tips = cl.isSet(tips);
+    if (cl.isSet(mode)) {
+        job.mode = cl.value(mode);
+        if (!QStringList{QStringLiteral("ar"), QStringLiteral("arfa"), QStringLiteral("fa"), QStringLiteral("en")}.contains(job.mode))
+            return fail(QStringLiteral("--mode is ar, arfa, fa or en"));
+    }
     if (cl.isSet(reader)) {
         job.reader = cl.value(reader);
         if (!QStringList{QStringLiteral("sndSel"), QStringLiteral("car"), QStringLiteral("infMnu"), QStringLiteral("pgeMnu"),
@@ -641,9 +652,9 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("--help draws the help screen (hlp) alone"));
         ids = {QStringLiteral("hlp")};
     }
-    if (!job.reader.isEmpty()) {
+    if (!job.reader.isEmpty() || !job.mode.isEmpty()) {
         if (!ids.isEmpty() && ids != QStringList{QStringLiteral("shw")})
-            return fail(QStringLiteral("--reader draws the reader (shw) alone"));
+            return fail(QStringLiteral("--reader and --mode draw the reader (shw) alone"));
         ids = {QStringLiteral("shw")};
     }
     if (ids.isEmpty())
@@ -669,6 +680,8 @@ int main(int argc, char** argv)
                 args << QStringLiteral("--check");
             if (job.tips)
                 args << QStringLiteral("--tips");
+            if (!job.mode.isEmpty())
+                args << QStringLiteral("--mode") << job.mode;
             if (!job.reader.isEmpty())
                 args << QStringLiteral("--reader") << job.reader;
             if (!job.audio.isEmpty())

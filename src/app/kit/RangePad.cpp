@@ -55,7 +55,8 @@ void RangePad::add(unsigned d)
 
 void RangePad::reset()
 {
-    // The first and last verse stay as they were; nothing opens them any more.
+    // The first and last verse stay as they were: a touch on Select while the boards still
+    // shrink opens the first verse shown last.
     num = 0;
     for (pad::Brd* b : bdy->info->brds)
         b->hide();
@@ -76,9 +77,10 @@ void RangePad::update(bool)
 
 bool RangePad::selectTouched()
 {
-    // Select acts only while a number shows: a Select still shrinking after the entry was
-    // cleared, or one whose number board has gone, hides and opens nothing.
-    if (num == 0 || !brdNum->isVisible()) {
+    // Select acts while the number board shows, also while it shrinks after the entry was
+    // cleared, so that a quick touch is not lost; once it has gone, Select hides and opens
+    // nothing.
+    if (!brdNum->isVisible() || az.isEmpty()) {
         ftr->bSel->hide();
         return false;
     }
@@ -87,7 +89,7 @@ bool RangePad::selectTouched()
 
 void RangePad::select()
 {
-    if (num == 0)
+    if (az.isEmpty())
         return;
     Sel::chpNum = Sel::num(az.section(QLatin1Char(':'), 0, 0));
     Sel::verNum = Sel::num(az.section(QLatin1Char(':'), 1, 1));

@@ -7,24 +7,19 @@
 #include "ast/Rut.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
+#include "ast/SerMap.h"
 #include "ast/Str.h"
 #include "plat/TextField.h"
 
 namespace serShw {
 
 namespace {
-// The k-th word of the row text F (from 1) in the label: word 1 alone, any later word with
-// the space before it.
-QPair<int, int> wordRange(const QString& ful, int prefixLen, int k)
+// The label range of the shown word that holds position q of the search line.
+QPair<int, int> labelRange(const QString& ser, const QString& ful, int prefixLen, int q)
 {
-    const int from = Str::getNth(ful, k - 1);
-    const int to = Str::getNth(ful, k);
-    if (from < 0 || to < 0)
-        return {-1, -1};
-    return {prefixLen + from, prefixLen + to};
+    const auto r = SerMap::shownRange(ser, ful, q);
+    return r.first < 0 ? r : QPair<int, int>{prefixLen + r.first, prefixLen + r.second};
 }
-
-int spacesBefore(const QString& s, int q) { return Str::count(s, QStringLiteral(" "), q); }
 }
 
 SerShw::SerShw()
@@ -89,8 +84,8 @@ kit::SerFrm::Marks SerShw::wordMarks(const QString& s, const QString& ful, int p
         int q = int(s.indexOf(term));
         while (q >= 0) {
             // The word holding q; for a term that starts with a space, the word after it.
-            const int k = spacesBefore(s, q + 1);
-            const auto r = wordRange(ful, prefixLen, k);
+            const int k = SerMap::wordAt(s, q);
+            const auto r = labelRange(s, ful, prefixLen, q);
             if (r.first >= 0)
                 m.ranges << r;
             if (++coloured == MAX_WORDS)
@@ -107,8 +102,7 @@ kit::SerFrm::Marks SerShw::wordMarks(const QString& s, const QString& ful, int p
         const QString& t = terms.first();
         const int q = int(s.indexOf(t));
         if (q >= 0) {
-            const int k = spacesBefore(s, q) + (t.startsWith(QLatin1Char(' ')) ? 1 : 0);
-            const auto r = wordRange(ful, prefixLen, k);
+            const auto r = labelRange(s, ful, prefixLen, q);
             m.a = r.first;
             m.b = r.second;
         }

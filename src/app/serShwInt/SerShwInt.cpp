@@ -4,6 +4,7 @@
 #include "ast/Rut.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
+#include "ast/SerMap.h"
 #include "ast/Str.h"
 #include "plat/TextField.h"
 
@@ -66,19 +67,12 @@ int SerShwInt::wordAt(const QString& rutLine, int q)
 kit::SerFrm::Marks SerShwInt::wordMarks(const QString& ful, int prefixLen, int k)
 {
     Marks m;
-    if (k < 1)
+    const auto r = SerMap::wordRange(ful, k);
+    if (r.first < 0)
         return m;
-    const int before = Str::getNth(ful, k - 1); // 0 for the first word
-    if (before < 0)
-        return m;
-    const int from = k == 1 ? 0 : before + 1;
-    const int after = Str::getNth(ful, k);
-    const int to = after < 0 ? int(ful.size()) : after;
-    if (to <= from)
-        return m;
-    m.ranges << QPair<int, int>{prefixLen + from, prefixLen + to};
-    m.a = prefixLen + from;
-    m.b = prefixLen + to;
+    m.ranges << QPair<int, int>{prefixLen + r.first, prefixLen + r.second};
+    m.a = prefixLen + r.first;
+    m.b = prefixLen + r.second;
     return m;
 }
 

@@ -3,8 +3,8 @@
 #include "ast/Rut.h"
 #include "ast/Sel.h"
 #include "ast/Ser.h"
+#include "ast/SerMap.h"
 #include "ast/Stn.h"
-#include "ast/Str.h"
 #include "plat/TextField.h"
 
 namespace serShwRut {
@@ -70,15 +70,13 @@ kit::SerFrm::Marks SerShwRut::wordMarks(const QString& s, const QString& ful, in
     const int q = int(s.indexOf(term));
     if (q < 0)
         return m;
-    // The spaces before the form's first letter, the line's leading space among them.
-    const int k = Str::count(s, QStringLiteral(" "), q + 1);
-    const int from = Str::getNth(ful, k - 1);
-    const int to = Str::getNth(ful, k);
-    if (k < 1 || from < 0 || to <= from)
+    // The form's own word: the one after the term's leading space.
+    const auto r = SerMap::shownRange(s, ful, q);
+    if (r.first < 0)
         return m;
-    m.ranges << QPair<int, int>{prefixLen + from, prefixLen + to};
-    m.a = prefixLen + from;
-    m.b = prefixLen + to;
+    m.ranges << QPair<int, int>{prefixLen + r.first, prefixLen + r.second};
+    m.a = prefixLen + r.first;
+    m.b = prefixLen + r.second;
     return m;
 }
 

@@ -11,8 +11,8 @@ class SerShwRut : public kit::SerFrm {
     Q_OBJECT
 public:
     // The range of the label of the first word of the search line S equal to the matched term
-    // (a form with a space on each side), in the row text F: the first word alone, a later word
-    // with the space before it; none when S does not hold the term.
+    // (a form with a space on each side): that word of the row text F, its letters and marks
+    // without the spaces round it; none when S does not hold the term.
     static Marks wordMarks(const QString& serLine, const QString& ful, int prefixLen, const QString& term);
 
 protected:

@@ -184,6 +184,11 @@ void Shw::update(bool body)
 void Shw::onSndEvent()
 {
     const QString t = Evt::txt;
+    // While continuous play moves on to the next verse the board stays as it is, its play and
+    // pause live: the verse's end, the next verse's load and the release of the player that
+    // played the verse before change nothing. The next verse's start, or its hold, sets it.
+    if (Snd::moving && (t == Snd::SND_PLAY_FINISHED || t == Snd::SND_LOAD || t == Snd::SND_DESTROY))
+        return;
     if (t == Snd::SND_ERROR)
         Sel::shwTypSet = false;
     if (const auto look = Player::sndLook(t, Stn::plyCon == QLatin1String("Yes")))

@@ -16,7 +16,7 @@ void PlayPause::setIcon(const QString& icon) { gotoAndStop(icon); }
 void PlayPause::touched(QPointF)
 {
     // The icon waits for the player's report of the new state.
-    if (Snd::isPause)
+    if (Snd::paused())
         Snd::play();
     else
         Snd::pause();

@@ -49,7 +49,7 @@ Player::Player(QGraphicsItem* parent)
     looks.row(Look::Fetching,    {K,   OFF, K,   K,   K,     ON,  OFF});
     looks.row(Look::Downloading, {K,   OFF, K,   K,   K,     ON,  OFF});
     looks.row(Look::Ahead,       {K,   ON,  K,   K,   K,     OFF, OFF});
-    looks.row(Look::Failed,      {K,   OFF, K,   K,   K,     OFF, ON});
+    looks.row(Look::Failed,      {OFF, OFF, OFF, OFF, K,     OFF, ON});
 }
 
 std::optional<Player::Look> Player::sndLook(const QString& t, bool continuous)

@@ -34,7 +34,9 @@ public:
         Fetching,    // the connecting cover over the board: the verse played is being fetched
         Downloading, // the connecting cover with the download's percentage
         Ahead,       // the board stays up while another verse is fetched ahead
-        Failed,      // the idle cover back after the verse played failed to download
+        Failed,      // the idle cover back after the verse played failed to download; the board
+                     // and the car-mode controls off, also when the board stood through a move
+                     // to the next verse
     };
     // The look an audio payload gives: "snd_Load" connecting, "snd_Started_To_Play" started,
     // "snd_Play" playing, "snd_Pause" paused, "snd_Stop" stopped (none with continuous play:

@@ -1,7 +1,6 @@
 #include "app/shw/bdy/player/PlyPus.h"
 #include "ast/Col.h"
 #include "ast/Fx.h"
-#include "ast/ShwPlayer.h"
 #include "ast/Snd.h"
 
 namespace shw {
@@ -37,10 +36,10 @@ void PlyPus::touched(QPointF)
 {
     Fx::tintSlow(this, Col::toColor(Col::GS_Zersh_M));
     // The icon follows the player's notices, not the touch.
-    if (Snd::isPause)
-        ShwPlayer::play();
+    if (Snd::paused())
+        Snd::play();
     else
-        ShwPlayer::pause();
+        Snd::pause();
 }
 
 }
