@@ -1,10 +1,13 @@
-// Reader audio figures, on the real engine and the system's clock: the time from the tap that
-// starts playback to "snd_Started_To_Play" and to the first advance of the playing position,
-// for a verse in the audio store and for one fetched from a server on this machine (about
-// 100 KB), and under continuous play the gap between the end of one verse and the start of
-// the next, each verse fetched ahead while the one before plays. Both player routes: the
-// in-app driver and the native driver. Every figure is a median and a maximum over the runs
-// shown; where a time goes is broken down by the steps the engine and the media backend take.
+// Reader audio figures, on the real engine and the system's clock: from the action of the tap
+// that starts playback ("snd_Load", after the button's press) to the first sound heard (the
+// first advance of the playing position), for a verse in the audio store and for one fetched
+// from a server on this machine (about 100 KB); and under continuous play the gap heard between
+// the end of one verse and the next verse's first sound, the next verses stored, and fetched
+// ahead while the one before plays. Both player routes: the in-app driver and the native
+// driver; on a desktop the native driver may fail and fall back to the in-app one, and each
+// route's figures come only from the runs that used it (their count is printed). Every figure
+// is a median and a maximum over those runs; where a time goes is broken down by the steps the
+// engine and the media backend take.
 //
 // The steps are read off the bus ("snd_Event", "dwn_Event") and off the backend's own player
 // objects (QMediaPlayer), which an application event filter finds as they are made; the
@@ -365,17 +368,35 @@ struct Steps {
     std::vector<Col> cols() const { return {handled, made, setUp, length, playing, flow, started, sound}; }
 };
 
+// How many runs of a route used it: a run of the native route that fell back to the in-app
+// driver is left out of the native figures.
+struct Tally {
+    int runs = 0, used = 0, fellBack = 0, failed = 0;
+    void print() const
+    {
+        out << "  runs that used this route: " << used << " of " << runs;
+        if (fellBack)
+            out << "; fell back to the in-app driver (left out): " << fellBack;
+        if (failed)
+            out << "; failed, played another verse or fetched a stored one (left out): " << failed;
+        out << "\n";
+        out.flush();
+    }
+};
+
 // Figure 1 or 2: the verse stored, or fetched from the server first.
 void single(TestApp& app, const Route& r, bool fetched, int runs, const QByteArray& body)
 {
-    Col started{QStringLiteral("started")}, sound{QStringLiteral("sound")};
+    Col acted{QStringLiteral("acted")};
+    Col started{QStringLiteral("tap -> snd_Started_To_Play")};
+    Col sound{QStringLiteral("tap -> position advances")};
     Col press{QStringLiteral("tap -> snd_Load (the button's press)")};
     Col conn{QStringLiteral("snd_Load -> dwn_Connected")};
     Col body1{QStringLiteral("dwn_Connected -> last dwn_Progress (body in)")};
     Col write{QStringLiteral("last dwn_Progress -> dwn_Saved (the write)")};
     Col again{QStringLiteral("dwn_Saved -> snd_Load of the stored file")};
     Steps steps;
-    int errors = 0;
+    Tally tally;
     for (int i = 0; i < runs; ++i) {
         Snd::ntvPly = r.ntv;
         unstore(VER + 1, LAST); // the verse after is fetched ahead in every run alike
@@ -385,14 +406,26 @@ void single(TestApp& app, const Route& r, bool fetched, int runs, const QByteArr
             store(VER, body);
         const double t0 = playFromTap(app, i == 0);
         const bool ok = waitFor([t0] { return seen(Snd::SND_STARTED_TO_PLAY, t0) && seen(QStringLiteral("sound"), t0); }, 8000);
-        if (!ok || seen(Snd::SND_ERROR, t0) || Snd::ntvPly != r.ntv || Snd::ver != VER)
-            ++errors;
+        ++tally.runs;
+        const bool fellBack = r.ntv && !Snd::ntvPly;
         // A stored verse plays without a fetch of its own.
-        if (!fetched && has(first(Dwn::DWN_LOAD, t0)) && first(Dwn::DWN_LOAD, t0) < first(QStringLiteral("engine"), t0))
-            ++errors;
+        const bool fetchedStored = !fetched && has(first(Dwn::DWN_LOAD, t0))
+            && first(Dwn::DWN_LOAD, t0) < first(QStringLiteral("engine"), t0);
+        if (fellBack) {
+            ++tally.fellBack;
+            toIdle();
+            continue;
+        }
+        if (!ok || seen(Snd::SND_ERROR, t0) || Snd::ver != VER || fetchedStored) {
+            ++tally.failed;
+            toIdle();
+            continue;
+        }
+        ++tally.used;
         const double load1 = first(Snd::SND_LOAD, t0);
         const double saved = first(Dwn::DWN_SAVED, t0);
         const double load = fetched ? first(Snd::SND_LOAD, saved) : load1;
+        acted.add(load1, first(QStringLiteral("sound"), t0));
         started.add(t0, first(Snd::SND_STARTED_TO_PLAY, t0));
         sound.add(t0, first(QStringLiteral("sound"), t0));
         press.add(t0, load1);
@@ -411,63 +444,84 @@ void single(TestApp& app, const Route& r, bool fetched, int runs, const QByteArr
         toIdle();
     }
     const QString what = fetched ? QStringLiteral("fetched from 127.0.0.1") : QStringLiteral("in the audio store");
-    std::vector<Col> parts{press};
+    std::vector<Col> parts{sound, started, press};
     if (fetched)
         for (const Col& c : {conn, body1, write, again})
             parts.push_back(c);
     for (const Col& c : steps.cols())
         parts.push_back(c);
-    print(QStringLiteral("tap -> snd_Started_To_Play, verse ") + what, started, fetched ? 150 : 100, parts);
-    out << "  tap -> position advances (first sound), verse " << what << ": " << fig(sound.v) << "\n";
-    if (errors)
-        out << "  runs that failed, played another verse, fetched a stored one or fell back to the in-app "
-               "driver: " << errors << "\n";
-    out.flush();
+    print(QStringLiteral("the tap's action (snd_Load) -> first sound, verse ") + what, acted, fetched ? 150 : 100, parts);
+    tally.print();
 }
 
-// Figure 3: continuous play over verses 4 to 7, the first stored, each next one fetched ahead.
-void continuous(TestApp& app, const Route& r, const QByteArray& body)
+// Figure 3: continuous play over verses 4 to 7, the first stored, each next one stored too or
+// fetched ahead while the one before plays; a few runs.
+void continuous(TestApp& app, const Route& r, const QByteArray& body, bool stored, int runs)
 {
-    Snd::ntvPly = r.ntv;
-    unstore(VER + 1, LAST);
-    store(VER, body);
-    const double t0 = playFromTap(app, false);
-    const int verses = int(LAST - VER + 1);
-    const bool ok = waitFor([t0, verses] { return countOf(QStringLiteral("eof"), t0) >= verses; }, 30000);
     Col toStarted{QStringLiteral("eof -> next snd_Started_To_Play")};
     Col toSound{QStringLiteral("eof -> next position advances")};
     Col fin{QStringLiteral("eof -> snd_Play_Finished")};
     Col load{QStringLiteral("snd_Play_Finished -> snd_Load")};
     Steps steps;
-    // Every end but the chapter's last is followed by the next verse.
-    std::vector<Ev> ends;
-    for (const Ev& e : evs)
-        if (e.tag == QLatin1String("eof") && e.t >= t0)
-            ends.push_back(e);
-    int saved = 0;
-    for (const Ev& e : evs)
-        if (e.tag == Dwn::DWN_SAVED && e.t >= t0)
-            ++saved;
-    for (size_t k = 0; k + 1 < ends.size(); ++k) {
-        const Ev& e = ends[k];
-        toStarted.add(e.t, first(Snd::SND_STARTED_TO_PLAY, e.t));
-        toSound.add(e.t, first(QStringLiteral("sound"), e.t, e.who));
-        const double f = first(Snd::SND_PLAY_FINISHED, e.t);
-        fin.add(e.t, f);
-        const double ld = first(Snd::SND_LOAD, f);
-        load.add(f, ld);
-        steps.add(ld, e.who);
+    Tally tally;
+    int gaps = 0, saved = 0, unfinished = 0;
+    const int verses = int(LAST - VER + 1);
+    for (int i = 0; i < runs; ++i) {
+        Snd::ntvPly = r.ntv;
+        unstore(VER + 1, LAST);
+        for (unsigned v = VER; v <= (stored ? LAST : VER); ++v)
+            store(v, body);
+        const double t0 = playFromTap(app, false);
+        const bool ok = waitFor([t0, verses] {
+            return countOf(QStringLiteral("eof"), t0) >= verses || seen(Snd::SND_ERROR, t0);
+        }, 30000);
+        ++tally.runs;
+        unfinished += !ok;
+        // Gaps after an error (a native player's failure) are left out.
+        const double err = first(Snd::SND_ERROR, t0);
+        // Every end but the chapter's last is followed by the next verse.
+        std::vector<Ev> ends;
+        for (const Ev& e : evs)
+            if (e.tag == QLatin1String("eof") && e.t >= t0 && (!has(err) || e.t < err))
+                ends.push_back(e);
+        for (const Ev& e : evs)
+            if (e.tag == Dwn::DWN_SAVED && e.t >= t0)
+                ++saved;
+        for (size_t k = 0; k + 1 < ends.size(); ++k) {
+            const Ev& e = ends[k];
+            const double sn = first(QStringLiteral("sound"), e.t, e.who);
+            if (has(err) && (!has(sn) || sn > err))
+                continue;
+            ++gaps;
+            toStarted.add(e.t, first(Snd::SND_STARTED_TO_PLAY, e.t));
+            toSound.add(e.t, sn);
+            const double f = first(Snd::SND_PLAY_FINISHED, e.t);
+            fin.add(e.t, f);
+            const double ld = first(Snd::SND_LOAD, f);
+            load.add(f, ld);
+            steps.add(ld, e.who);
+        }
+        if (r.ntv && !Snd::ntvPly)
+            ++tally.fellBack;
+        else if (has(err))
+            ++tally.failed;
+        else
+            ++tally.used;
+        toIdle();
     }
-    const int gaps = ends.empty() ? 0 : int(ends.size()) - 1;
-    std::vector<Col> parts{toSound, fin, load};
+    std::vector<Col> parts{toStarted, fin, load};
     for (const Col& c : steps.cols())
         parts.push_back(c);
-    print(QStringLiteral("end of a verse (eof) -> next snd_Started_To_Play"), toStarted, 100, parts);
-    out << "  end of a verse -> next position advances (the gap heard): " << fig(toSound.v) << "\n";
-    out << "  gaps measured " << gaps << " over " << verses << " verses; fetches ahead saved: " << saved
-        << (ok ? "" : "; the chapter did not play to its end in time") << "\n";
-    out.flush();
-    toIdle();
+    print(QStringLiteral("end of a verse (eof) -> the next verse's first sound (the gap heard), next verse ")
+              + (stored ? QStringLiteral("stored") : QStringLiteral("fetched ahead")),
+          toSound, 100, parts);
+    out << "  gaps measured " << gaps << " over " << runs << " runs of " << verses << " verses";
+    if (!stored)
+        out << "; fetches ahead saved: " << saved;
+    if (unfinished)
+        out << "; runs that did not play to the end in time: " << unfinished;
+    out << "\n";
+    tally.print();
 }
 
 // For comparison, the backend alone: a bare QMediaPlayer given the stored file and played at
@@ -598,11 +652,25 @@ int main(int argc, char** argv)
                "from the idle cover with the kind chosen\n";
         for (unsigned v = VER; v <= LAST; ++v)
             srv.put(served(v), body);
+        if (r.ntv) {
+            // The native player's fallback test judges the remaining time shown at the sixth
+            // refresh of the reader's panel; in runs as short as these that refresh can fall on
+            // a run's start, where the label rightly shows 00:00, and the app falls back. One
+            // play of the stored verse until the test has passed comes first.
+            Snd::ntvPly = true;
+            store(VER, body);
+            const double t0 = playFromTap(app, false);
+            waitFor([] { return !Snd::litmusTest || !Snd::ntvPly; }, 10000);
+            out << "  a first native play until the fallback test is over (not counted): "
+                << (Snd::ntvPly ? "passed" : "fell back") << " after " << QString::number(now() - t0, 'f', 0) << " ms\n";
+            toIdle();
+        }
         single(app, r, false, runs, body);
         single(app, r, true, runs, body);
         for (unsigned v = VER; v <= LAST; ++v)
             srv.put(served(v), brief);
-        continuous(app, r, brief);
+        continuous(app, r, brief, true, 3);
+        continuous(app, r, brief, false, 3);
     }
     store(VER, body);
     bare(stored(VER), runs);

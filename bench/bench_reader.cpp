@@ -1,64 +1,70 @@
-// Reader figures, on the shipped data set: the time to compose the longest verse (2:282) in
-// "arfa" with its translation, the time to open the reader the first time in a run (its tables
-// read from the data files) and the time to open it again with its data held. Each round is a
-// fresh process, so that every first opening reads its files; prints the medians.
+// Reader figures, on the shipped data set, verse 2:282 (the longest) in "arfa" with its
+// translation. Each round is a fresh process on fresh storage, so that every first opening
+// reads its files:
+// - the first opening of a run, from home: the tables read from the data files;
+// - opening it again with its data held, from home and from the reader itself (a followed
+//   reference, or the same verse opened anew);
+// each from the move to the first window paint processed after the reader is shown; and the
+// time to compose the verse, and to compose and lay it out, in the text field.
+#include "BenchEnv.h"
+#include "Figure.h"
+#include "ScreenDrawn.h"
+#include "Spin.h"
 #include "app/App.h"
 #include "app/Main.h"
 #include "app/Mov.h"
-#include "ast/Pth.h"
 #include "app/Scr.h"
-#include "ast/Sel.h"
-#include "ast/Stn.h"
-#include "plat/TextField.h"
 #include "app/shw/Shw.h"
 #include "app/shw/bdy/Bdy.h"
 #include "app/shw/bdy/txtBrd/TxtBrd.h"
 #include "app/shw/bdy/txtBrd/textMc/TextMc.h"
+#include "ast/Sel.h"
+#include "ast/Stn.h"
+#include "plat/TextField.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 shw::Shw* reader() { return dynamic_cast<shw::Shw*>(App::thsPge()); }
 
-// Opens the reader at 2:282 from the current screen and calls done once it is shown and drawn,
-// with the time that took.
-void open(Main& m, std::function<void(double)> done)
+void toReader()
 {
     Sel::chpNum = 2;
     Sel::verNum = 282;
-    auto* t = new QElapsedTimer;
-    t->start();
     Mov::fwd(QStringLiteral("shw"));
-    auto finish = [&m, t, done] {
-        m.viewport()->repaint(); // shown means drawn
-        const double took = ms(*t);
-        delete t;
-        done(took);
-    };
-    Scr* s = App::thsPge();
-    if (s && s->isBorn())
-        finish();
-    else if (s)
-        QObject::connect(s, &Scr::shown, s, finish, Qt::SingleShotConnection);
+}
+
+// Each on its own, so that a profiler can be told to look at one (callgrind's --toggle-collect).
+Q_NEVER_INLINE double firstOpen(ScreenDrawn& drawn) { return drawn.time(toReader); }
+
+Q_NEVER_INLINE std::vector<double> againFromHome(ScreenDrawn& drawn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 20; ++i) {
+        drawn.time([] { Mov::fwd(QStringLiteral("hme")); });
+        Spin::settle(30);
+        v.push_back(drawn.time(toReader));
+        Spin::settle(30);
+    }
+    return v;
+}
+
+Q_NEVER_INLINE std::vector<double> againFromReader(ScreenDrawn& drawn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 20; ++i) {
+        v.push_back(drawn.time(toReader));
+        Spin::settle(30);
+    }
+    return v;
 }
 
 int child(int argc, char** argv)
@@ -69,48 +75,36 @@ int child(int argc, char** argv)
     m.show();
     m.start();
     Stn::shwLng = QStringLiteral("arfa");
+    ScreenDrawn drawn(&m);
     // A moment on home first, as a user takes: its drawing and the font faces are done by then.
-    QTimer::singleShot(1000, [&m] {
-        open(m, [&m](double first) {
-            std::printf("first %.3f\n", first);
-            std::fflush(stdout);
+    Spin::settle(qEnvironmentVariableIntValue("QV_SETTLE") ? qEnvironmentVariableIntValue("QV_SETTLE") : 1000);
+    std::printf("first %.3f\n", firstOpen(drawn));
+    std::fflush(stdout);
+    Spin::settle(300);
 
-            // Composing 2:282 in "arfa" with its translation, and with its layout as well.
-            shw::TextMc* text = reader()->bdy->txtBrd->textMc;
-            std::vector<double> compose, laid;
-            for (int i = 0; i < 200; ++i) {
-                QElapsedTimer t;
-                t.start();
-                text->activate();
-                compose.push_back(ms(t));
-                text->tlfText->relayout();
-                laid.push_back(ms(t));
-            }
-            std::printf("compose %.3f\n", median(compose));
-            std::printf("composeLayout %.3f\n", median(laid));
-            std::printf("length %d\n", int(text->tlfText->length()));
-            std::fflush(stdout);
+    // Composing 2:282 in "arfa" with its translation, and with its layout as well.
+    if (reader()) {
+        shw::TextMc* text = reader()->bdy->txtBrd->textMc;
+        std::vector<double> compose, laid;
+        for (int i = 0; i < 200; ++i) {
+            QElapsedTimer t;
+            t.start();
+            text->activate();
+            compose.push_back(ms(t));
+            text->tlfText->relayout();
+            laid.push_back(ms(t));
+        }
+        std::printf("compose %.3f\n", Figure::median(compose));
+        std::printf("composeLayout %.3f\n", Figure::median(laid));
+        std::printf("length %d\n", int(text->tlfText->length()));
+        std::fflush(stdout);
+    }
 
-            // Opening it again, its data held: within the move, then drawn.
-            auto again = std::make_shared<std::vector<double>>();
-            auto next = std::make_shared<std::function<void()>>();
-            *next = [&m, again, next] {
-                if (again->size() >= 50) {
-                    std::printf("again %.3f\n", median(*again));
-                    std::fflush(stdout);
-                    *next = nullptr;
-                    QCoreApplication::quit();
-                    return;
-                }
-                open(m, [again, next](double took) {
-                    again->push_back(took);
-                    QTimer::singleShot(20, [next] { if (*next) (*next)(); });
-                });
-            };
-            QTimer::singleShot(20, [next] { (*next)(); });
-        });
-    });
-    return a.exec();
+    // Opening it again, its data held: from home, then from the reader itself.
+    std::printf("home %.3f\n", Figure::median(againFromHome(drawn)));
+    std::printf("reader %.3f\n", Figure::median(againFromReader(drawn)));
+    std::fflush(stdout);
+    return 0;
 }
 
 QStringList spawn()
@@ -131,41 +125,45 @@ int main(int argc, char** argv)
 
     QCoreApplication a(argc, argv);
     QTemporaryDir store;
-    qputenv("QURANVELUN_STORAGE", store.path().toUtf8());
-    qputenv("QURANVELUN_DOCUMENTS", (store.path() + QStringLiteral("/docs")).toUtf8());
-    qputenv("QURANVELUN_NATIVE_PLAYER", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEnv::set(store.path());
     const int rounds = 7;
-    std::vector<double> first, compose, laid, again;
+    std::vector<double> first, compose, laid, home, again;
     QString length;
     for (int i = 0; i < rounds; ++i) {
+        QDir(store.path()).removeRecursively();
+        QDir().mkpath(store.path());
         for (const QString& l : spawn()) {
             const QStringList f = l.split(QLatin1Char(' '));
             if (f.size() != 2)
                 continue;
             const double v = f[1].toDouble();
-            if (f[0] == QLatin1String("first"))
+            if (f[0] == QLatin1String("first") && v >= 0)
                 first.push_back(v);
             else if (f[0] == QLatin1String("compose"))
                 compose.push_back(v);
             else if (f[0] == QLatin1String("composeLayout"))
                 laid.push_back(v);
-            else if (f[0] == QLatin1String("again"))
+            else if (f[0] == QLatin1String("home") && v >= 0)
+                home.push_back(v);
+            else if (f[0] == QLatin1String("reader") && v >= 0)
                 again.push_back(v);
             else if (f[0] == QLatin1String("length"))
                 length = f[1];
         }
     }
-    QTextStream out(stdout);
-    auto fig = [](double v) { return v < 0 ? QStringLiteral("(no figure)") : QString::number(v, 'f', 2) + QStringLiteral(" ms"); };
-    out << "Reader, shipped data, " << rounds << " runs (medians)\n";
-    out << "compose 2:282 in arfa with its translation (" << length << " characters, median of 200): "
-        << fig(median(compose)) << " (goal 5 ms at most)\n";
-    out << "  the same with its layout:                         " << fig(median(laid)) << "\n";
-    out << "open the reader the first time, tables from the files: " << fig(median(first))
-        << " (goal 150 ms at most)\n";
-    out << "open it again, data held (median of 50 a run):         " << fig(median(again))
-        << " (goal 16 ms at most)\n";
+    Figure::line(QStringLiteral("Reader at 2:282 in arfa, shipped data, %1 runs (each figure: the median of the "
+                                "runs' own figures)").arg(rounds));
+    const QString span = QStringLiteral("from Mov::fwd to the reader to the first window paint processed after it is shown");
+    Figure::print(QStringLiteral("open the reader the first time, tables from the files"), first, 50,
+                  span + QStringLiteral(", from home, once a run"));
+    Figure::print(QStringLiteral("open it again from home, data held"), home, 5,
+                  span + QStringLiteral(", from home (home drawn before), median of 20 a run"));
+    Figure::print(QStringLiteral("open it again from the reader, data held"), again, 5,
+                  span + QStringLiteral(", from the reader at the same verse, median of 20 a run"));
+    Figure::print(QStringLiteral("compose 2:282 with its translation (%1 characters)").arg(length), compose, 5,
+                  QStringLiteral("the text field's text and formats set (TextMc::activate), median of 200 a run"));
+    Figure::print(QStringLiteral("  the same with its layout"), laid, -1,
+                  QStringLiteral("the same, then the field laid out (TextField::relayout; the same text again takes "
+                                 "its kept layout)"));
     return 0;
 }

@@ -1,20 +1,26 @@
-// Start-up figures: the time from process start to home shown, against a bare Qt window with
-// one text, their ratio, the resident memory at home, and the time of a forward move to a
-// screen whose data is held. Runs itself as child processes; prints the figures.
+// Start-up figures. The app and a bare Qt window (bench_startup_bare, a program that links Qt
+// alone) are started as whole processes in turn, each timed from its start to its first window
+// paint processed (for the app: the first paint after home is shown); then their ratio, the
+// resident memory at home read after that paint, and the forward move to a screen whose data
+// is held, from the move to the first paint after the screen shows. Storage is a fresh
+// temporary folder.
+#include "BenchEnv.h"
+#include "Figure.h"
+#include "PaintWait.h"
+#include "ScreenDrawn.h"
+#include "Spin.h"
 #include "app/App.h"
 #include "app/Main.h"
 #include "app/Mov.h"
-#include "ast/Pth.h"
 #include "app/Scr.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
 #include <cstdio>
+#include <vector>
 
 namespace {
 long rssKb()
@@ -28,58 +34,43 @@ long rssKb()
     return -1;
 }
 
-int child(int argc, char** argv, bool bare)
+int app(int argc, char** argv)
 {
     QApplication a(argc, argv);
-    if (bare) {
-        QLabel l(QStringLiteral("Quran"));
-        l.resize(480, 800);
-        l.show();
-        QTimer::singleShot(0, [&l] {
-            l.repaint();
-            std::printf("shown\n");
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-        return a.exec();
-    }
     Main m;
     m.resize(480, 800);
+    PaintWait paint(m.viewport());
     m.show();
     m.start();
-    auto report = [&] {
-        m.viewport()->repaint(); // shown means drawn
-        std::printf("shown\n");
-        std::fflush(stdout);
-        std::printf("rss %ld\n", rssKb());
-        // A forward move to a screen whose data is held, after a first visit loaded it.
-        Mov::fwd(QStringLiteral("stn"));
-        QTimer::singleShot(50, [] {
-            double total = 0;
-            const int n = 50;
-            for (int k = 0; k < n; ++k) {
-                Mov::fwd(QStringLiteral("hme"));
-                QElapsedTimer t;
-                t.start();
-                Mov::fwd(QStringLiteral("stn"));
-                const bool born = App::thsPge() && App::thsPge()->isBorn();
-                total += t.nsecsElapsed() / 1e6;
-                if (!born)
-                    std::printf("not shown within the move\n");
-            }
-            std::printf("move %.3f\n", total / n);
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    };
-    QTimer::singleShot(0, [&] {
-        Scr* s = App::thsPge();
-        if (s && s->isBorn())
-            report();
-        else if (s)
-            QObject::connect(s, &Scr::shown, report);
-    });
-    return a.exec();
+    bool drawn = false;
+    auto arm = [&] { paint.arm([&drawn] { drawn = true; }); };
+    Scr* home = App::thsPge();
+    if (!home)
+        return 1;
+    if (home->isBorn())
+        arm();
+    else
+        QObject::connect(home, &Scr::shown, home, arm, Qt::SingleShotConnection);
+    if (!Spin::until([&drawn] { return drawn; }))
+        return 1;
+    std::printf("shown\n");
+    std::fflush(stdout);
+    std::printf("rss %ld\n", rssKb());
+
+    // A forward move to a screen whose data is held, after a first visit loaded it.
+    ScreenDrawn drawnAfter(&m);
+    drawnAfter.time([] { Mov::fwd(QStringLiteral("stn")); });
+    Spin::settle(200);
+    std::vector<double> moves;
+    for (int k = 0; k < 30; ++k) {
+        drawnAfter.time([] { Mov::fwd(QStringLiteral("hme")); });
+        Spin::settle(20);
+        moves.push_back(drawnAfter.time([] { Mov::fwd(QStringLiteral("stn")); }));
+        Spin::settle(20);
+    }
+    std::printf("move %.3f\n", Figure::median(moves));
+    std::fflush(stdout);
+    return 0;
 }
 
 struct Run {
@@ -87,16 +78,16 @@ struct Run {
     QStringList lines;
 };
 
-Run spawn(const QString& mode)
+Run spawn(const QString& program, const QStringList& args)
 {
     QProcess p;
     QElapsedTimer t;
     Run r;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    p.start(program, args);
     while (p.state() != QProcess::NotRunning || p.canReadLine()) {
-        if (!p.canReadLine() && !p.waitForReadyRead(10000))
+        if (!p.canReadLine() && !p.waitForReadyRead(20000))
             break;
         while (p.canReadLine()) {
             const QString l = QString::fromUtf8(p.readLine()).trimmed();
@@ -112,41 +103,47 @@ Run spawn(const QString& mode)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--bare")
-        return child(argc, argv, true);
     if (argc > 1 && QByteArray(argv[1]) == "--app")
-        return child(argc, argv, false);
+        return app(argc, argv);
 
     QCoreApplication a(argc, argv);
     QTemporaryDir store;
-    qputenv("QURANVELUN_STORAGE", store.path().toUtf8());
-    qputenv("QURANVELUN_DOCUMENTS", (store.path() + QStringLiteral("/docs")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEnv::set(store.path());
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_bare");
     const int rounds = 11;
-    QList<double> app, bare;
-    QString rss, move;
+    std::vector<double> appMs, bareMs, rss, move;
     for (int i = 0; i < rounds; ++i) {
-        const Run b = spawn(QStringLiteral("--bare"));
-        const Run r = spawn(QStringLiteral("--app"));
-        bare << b.ms;
-        app << r.ms;
+        const Run b = spawn(bare, {});
+        // Each start of the app on storage as at a first launch.
+        QDir(store.path()).removeRecursively();
+        QDir().mkpath(store.path());
+        const Run r = spawn(QCoreApplication::applicationFilePath(), {QStringLiteral("--app")});
+        if (b.ms >= 0)
+            bareMs.push_back(b.ms);
+        if (r.ms >= 0)
+            appMs.push_back(r.ms);
         for (const QString& l : r.lines) {
             if (l.startsWith(QLatin1String("rss ")))
-                rss = l.mid(4);
+                rss.push_back(l.mid(4).toDouble() / 1024.0);
             if (l.startsWith(QLatin1String("move ")))
-                move = l.mid(5);
+                move.push_back(l.mid(5).toDouble());
         }
     }
-    std::sort(app.begin(), app.end());
-    std::sort(bare.begin(), bare.end());
-    const double am = app[rounds / 2], bm = bare[rounds / 2];
-    QTextStream out(stdout);
-    out << "start to home shown (median of " << rounds << "): " << QString::number(am, 'f', 1) << " ms\n";
-    out << "bare Qt window with one text:          " << QString::number(bm, 'f', 1) << " ms\n";
-    out << "ratio:                                 " << QString::number(am / bm, 'f', 2) << " (goal 1.5 at most)\n";
-    out << "resident memory at home:               " << QString::number(rss.toLong() / 1024.0, 'f', 1)
-        << " MB (goal 80 MB at most)\n";
-    out << "forward move to a held screen:         " << move << " ms (goal 16 ms at most)\n";
+    Figure::line(QStringLiteral("Start-up, %1 starts of each program in turn").arg(rounds));
+    const QString start = QStringLiteral("from the process's start to its first window paint processed");
+    Figure::print(QStringLiteral("start to home drawn"), appMs, -1, start + QStringLiteral(" after home is shown"));
+    Figure::print(QStringLiteral("bare Qt window with one text"), bareMs, -1, start);
+    const double ratio = Figure::median(appMs) / Figure::median(bareMs);
+    Figure::line(QStringLiteral("ratio of the medians: %1 (goal 1.5 at most: %2)")
+                     .arg(ratio, 0, 'f', 2)
+                     .arg(ratio <= 1.5 ? QStringLiteral("met") : QStringLiteral("MISSED")));
+    const double mb = Figure::median(rss);
+    Figure::line(QStringLiteral("resident memory at home: median %1 MB (goal 80 MB at most: %2)")
+                     .arg(mb, 0, 'f', 1)
+                     .arg(mb >= 0 && mb <= 80 ? QStringLiteral("met") : QStringLiteral("MISSED")));
+    Figure::line(QStringLiteral("    read after home's first paint"));
+    Figure::print(QStringLiteral("forward move to a held screen (the medians of the starts)"), move, 16,
+                  QStringLiteral("from Mov::fwd to settings (visited before) to the first window paint processed "
+                                 "after it is shown; 30 moves a start"));
     return 0;
 }

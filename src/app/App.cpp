@@ -15,9 +15,12 @@
 #include "ast/Stn.h"
 #include "ast/StgTxt.h"
 #include "ast/UsrFil.h"
+#include "plat/FileIo.h"
 #include "plat/EndSignals.h"
 #include "plat/LifeCycle.h"
 #include "plat/Stage.h"
+#include "plat/Timer.h"
+#include "app/shw/bdy/txtBrd/textMc/TextMc.h"
 #include "app/_loading/Loading.h"
 #include "app/_toast/Toast.h"
 #include <QCoreApplication>
@@ -76,9 +79,16 @@ void App::init()
     connect(life, &LifeCycle::changed, this, &App::setActive);
     ends = new EndSignals(this);
     connect(ends, &EndSignals::received, this, [this] { exit(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { saveAll(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        saveAll();
+        // Nothing written behind is lost at the end.
+        FileIo::flushWrites();
+    });
     UsrFil::init(Main::w);
     addPge(Cls::getPge(Pge::P_Hme));
+    // The reader's fonts are made while the user looks at home, once home is drawn: its first
+    // opening then finds them loaded and shaped with.
+    Timer::singleShot(PREPARE_MS, this, [this] { shw::TextMc::prepareFonts(this); });
     for (const unsigned n : Fil::qryFolders(unsigned(Qry::ttl())))
         Fil::delQryFolder(n);
     if (Stn::fulSiz)

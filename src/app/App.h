@@ -46,4 +46,6 @@ public:
     }
     // The back key, and Backspace while no text input has the focus.
     static void onBack();
+    // When the reader's fonts are made ahead after the start.
+    static constexpr int PREPARE_MS = 700;
 };

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "ast/Dta.h"
 #include "app/Prt.h"
+#include "plat/FileIo.h"
 #include "plat/Timer.h"
 #include "app/_loading/Loading.h"
 
@@ -14,8 +15,36 @@ void Scr::added()
     QList<Need> chain;
     const QString id = name;
     chain.append(Need{[id] { return Dta::has(Dta::pge.value(id)); },
-                      [id] { Dta::pge[id] = Dta::readXml(QStringLiteral("pge/") + id + QStringLiteral("/txt.xml")); }});
+                      {},
+                      [id] {
+                          Xml x = Dta::readXml(QStringLiteral("pge/") + id + QStringLiteral("/txt.xml"));
+                          return [id, x] { Dta::pge[id] = x; };
+                      }});
     chain.append(needs());
+    // Two readings or more go to pool threads at once; a single one is read in its turn, as
+    // is one held now (should it be gone by its turn).
+    qsizetype missing = 0;
+    for (Need& n : chain) {
+        if (!n.read)
+            continue;
+        if (n.present && n.present()) {
+            n.load = [read = std::move(n.read)] { read()(); };
+            n.read = {};
+        } else {
+            ++missing;
+        }
+    }
+    for (Need& n : chain) {
+        if (!n.read)
+            continue;
+        if (missing < 2) {
+            n.load = [read = std::move(n.read)] { read()(); };
+            n.read = {};
+            continue;
+        }
+        auto ahead = FileIo::readAhead(std::move(n.read));
+        n = Need{[] { return false; }, [ahead] { ahead.get()(); }, {}};
+    }
     step(0, chain);
 }
 

@@ -17,10 +17,14 @@ public:
     explicit Scr(QGraphicsItem* parent = nullptr);
     QString name;
 
-    // A data file to have before showing: a test of whether it is held, and its load.
+    // A data file to have before showing: a test of whether it is held, and its load. A need
+    // may give its reading instead of its load: every such need not held is read on a pool
+    // thread as soon as the screen is added, all at once, and what the reading hands back (the
+    // store of its result) runs in the need's turn, once the reading has ended.
     struct Need {
         std::function<bool()> present;
         std::function<void()> load;
+        std::function<std::function<void()>()> read = {};
     };
 
     virtual void hardBck() {}

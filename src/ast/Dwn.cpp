@@ -223,5 +223,7 @@ bool Dwn::usable(const QString& file)
     if (!fi.isFile() || fi.size() <= MIN_STORED)
         return false;
     QFile f(file);
-    return f.open(QIODevice::ReadOnly) && isMp3(f.read(MP3_HEAD));
+    return f.open(QIODevice::ReadOnly) && usable(fi.size(), f.read(MP3_HEAD));
 }
+
+bool Dwn::usable(qint64 size, QByteArrayView head) { return size > MIN_STORED && isMp3(head); }

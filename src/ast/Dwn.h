@@ -60,4 +60,6 @@ public:
     // A stored verse file that can be played: a file of more than MIN_STORED bytes that
     // starts like an MP3.
     static bool usable(const QString& file);
+    // The same of a file's size and first bytes (MP3_HEAD of them, fewer when it is shorter).
+    static bool usable(qint64 size, QByteArrayView head);
 };

@@ -14,9 +14,10 @@ QStringList Ext::getExtDta()
             QString::number(lstVer ? lstVer : Sel::verNum)};
 }
 
-void Ext::save()
+namespace {
+QStringList toSave()
 {
-    QStringList d = getExtDta();
+    QStringList d = Ext::getExtDta();
     // With no chapter and verse chosen (home, the chapter list) the verse saved before stays,
     // so that resume still finds it.
     if (Sel::num(d[1]) == 0 || Sel::num(d[2]) == 0) {
@@ -26,8 +27,13 @@ void Ext::save()
             d[2] = QString::number(Sel::num(before[2]));
         }
     }
-    Fil::writeAry(Fil::EXT, d);
+    return d;
 }
+}
+
+void Ext::save() { Fil::writeAry(Fil::EXT, toSave()); }
+
+void Ext::saveBehind() { Fil::writeAryBehind(Fil::EXT, toSave()); }
 
 void Ext::clr() { Fil::writeAry(Fil::EXT, {}); }
 

@@ -12,6 +12,8 @@ public:
     // Writes the last position; while no chapter and verse are chosen it keeps the chapter and
     // verse the file held.
     static void save();
+    // The same, written behind (off the UI thread), for a save on the way between screens.
+    static void saveBehind();
     static void clr();
     static void setExtDta(const QStringList& list);
 

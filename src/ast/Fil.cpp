@@ -17,8 +17,26 @@ QString Fil::abs(const QString& path) { return Dirs::storage() + '/' + path; }
 
 bool Fil::writeAry(const QString& path, const QStringList& list) { return writeTxt(path, list.join(',')); }
 
+void Fil::writeAryBehind(const QString& path, const QStringList& list)
+{
+    FileIo::writeBehind(abs(path), list.join(',').toUtf8());
+}
+
+namespace {
+// A write behind of the path that has not ended yet: reads take its bytes, and what changes
+// the file waits for it.
+std::optional<QByteArray> behind(const QString& absPath) { return FileIo::pending(absPath); }
+void settle(const QString& absPath)
+{
+    if (behind(absPath))
+        FileIo::flushWrites();
+}
+}
+
 QStringList Fil::readAry(const QString& path)
 {
+    if (const auto b = behind(abs(path)))
+        return Txt::utf8(*b).split(',');
     QFile f(abs(path));
     if (!f.open(QIODevice::ReadOnly)) {
         qCWarning(lcFile).noquote() << QStringLiteral("Read ERR! ") + f.errorString();
@@ -29,6 +47,7 @@ QStringList Fil::readAry(const QString& path)
 
 bool Fil::writeTxt(const QString& path, const QString& text)
 {
+    settle(abs(path));
     QString err;
     if (!FileIo::writeWhole(abs(path), text.toUtf8(), &err)) {
         qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
@@ -39,6 +58,8 @@ bool Fil::writeTxt(const QString& path, const QString& text)
 
 QString Fil::readTxt(const QString& path)
 {
+    if (const auto b = behind(abs(path)))
+        return Txt::utf8(*b);
     QFile f(abs(path));
     if (!f.open(QIODevice::ReadOnly)) {
         qCWarning(lcFile).noquote() << QStringLiteral("Read ERR! ") + f.errorString();
@@ -47,10 +68,11 @@ QString Fil::readTxt(const QString& path)
     return Txt::utf8(f.readAll());
 }
 
-bool Fil::exist(const QString& path) { return QFileInfo::exists(abs(path)); }
+bool Fil::exist(const QString& path) { return behind(abs(path)) || QFileInfo::exists(abs(path)); }
 
 bool Fil::delFil(const QString& path)
 {
+    settle(abs(path));
     const QFileInfo fi(abs(path));
     if (!fi.exists() || fi.isDir())
         return false;

@@ -27,6 +27,9 @@ public:
     // Whole-file writes: true only when every byte reached the file; otherwise the file keeps
     // what it held and "Save ERR! " is traced.
     static bool writeAry(const QString& path, const QStringList& list);
+    // The same write behind the caller's back, off the UI thread (FileIo::writeBehind): the
+    // reads and writes here see it at once, a write at once waits for it to end first.
+    static void writeAryBehind(const QString& path, const QStringList& list);
     static QStringList readAry(const QString& path);
     static bool writeTxt(const QString& path, const QString& text);
     static QString readTxt(const QString& path);

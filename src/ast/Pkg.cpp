@@ -10,6 +10,7 @@
 #include "ast/Stn.h"
 #include "ast/Str.h"
 #include "ast/Url.h"
+#include "plat/DirScan.h"
 #include "plat/FileIo.h"
 #include "plat/Http.h"
 #include "plat/Log.h"
@@ -217,21 +218,22 @@ bool Pkg::isAudioName(const QString& name, unsigned chp, bool session)
 unsigned Pkg::ttlVer(unsigned chp) { return line(Dta::qrnChpTtlVer, chp); }
 unsigned Pkg::ttlSsn(unsigned chp) { return line(Dta::qrnChpTtlSsn, chp); }
 
-QStringList Pkg::audioFiles(const QString& folderPath, unsigned chp, bool session)
+namespace {
+// The audio files of a package among the files of its folder: a verse file only when it can
+// be played.
+QStringList audioNames(const QList<DirScan::File>& files, unsigned chp, bool session)
 {
     QStringList out;
-    const QFileInfo folder(folderPath);
-    if (!folder.isDir() || folder.isSymLink())
-        return out;
-    const QDir dir(folderPath);
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (f.isSymLink() || !f.isFile() || !isAudioName(f.fileName(), chp, session))
-            continue;
-        if (!session && !Dwn::usable(f.filePath()))
-            continue;
-        out.append(f.fileName());
-    }
+    for (const DirScan::File& f : files)
+        if (Pkg::isAudioName(f.name, chp, session) && (session || Dwn::usable(f.size, f.head)))
+            out.append(f.name);
     return out;
+}
+}
+
+QStringList Pkg::audioFiles(const QString& folderPath, unsigned chp, bool session)
+{
+    return audioNames(DirScan::scan(folderPath, int(Dwn::MP3_HEAD)), chp, session);
 }
 
 void Pkg::setLst()
@@ -260,9 +262,14 @@ void Pkg::setLst()
                 return as;
             return a.name < b.name;
         });
-        for (const Folder& e : std::as_const(lst)) {
+        QStringList paths;
+        for (const Folder& e : std::as_const(lst))
+            paths.append(e.path);
+        const QList<QList<DirScan::File>> files = DirScan::scan(paths, int(Dwn::MP3_HEAD));
+        for (qsizetype i = 0; i < lst.size() && i < files.size(); ++i) {
+            const Folder& e = lst[i];
             const bool session = e.kind == QLatin1String("ssn");
-            lstSub.append(unsigned(audioFiles(e.path, e.chp, session).size()));
+            lstSub.append(unsigned(audioNames(files[i], e.chp, session).size()));
             lstSubTtl.append(session ? ttlSsn(e.chp) : ttlVer(e.chp));
         }
     }

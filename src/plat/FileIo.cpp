@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QHash>
+#include <QMutex>
 #include <QThreadPool>
 
 namespace {
@@ -14,6 +16,27 @@ QThreadPool& pool()
     static QThreadPool p;
     return p;
 }
+
+// The writes behind: one thread, and the bytes each path waits to have written, with the
+// number of the write that put them there.
+QThreadPool& behindPool()
+{
+    static QThreadPool* p = [] {
+        auto* q = new QThreadPool();
+        q->setMaxThreadCount(1);
+        return q;
+    }();
+    return *p;
+}
+
+struct Waiting {
+    QByteArray bytes;
+    quint64 number = 0;
+};
+QMutex waitingLock;
+QHash<QString, Waiting> waiting;
+quint64 lastNumber = 0;
+bool flushAtQuit = false;
 }
 
 bool FileIo::writeWhole(const QString& absPath, const QByteArray& bytes, QString* error)
@@ -177,4 +200,58 @@ void FileIo::removeTreeAsync(const QString& root, const QString& absPath)
     pool().start([root, absPath] { removeAt(root, absPath, true); });
 }
 
+std::shared_future<std::function<void()>> FileIo::readAhead(Reading read)
+{
+    auto promise = std::make_shared<std::promise<std::function<void()>>>();
+    std::shared_future<std::function<void()>> result = promise->get_future().share();
+    pool().start([promise, read = std::move(read)] {
+        try {
+            promise->set_value(read());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return result;
+}
+
 void FileIo::waitIdle() { pool().waitForDone(); }
+
+void FileIo::writeBehind(const QString& absPath, const QByteArray& bytes)
+{
+    if (!flushAtQuit && QCoreApplication::instance()) {
+        qAddPostRoutine(flushWrites);
+        flushAtQuit = true;
+    }
+    {
+        const QMutexLocker lock(&waitingLock);
+        waiting[absPath] = {bytes, ++lastNumber};
+    }
+    behindPool().start([absPath] {
+        Waiting w;
+        {
+            const QMutexLocker lock(&waitingLock);
+            const auto it = waiting.constFind(absPath);
+            if (it == waiting.constEnd())
+                return; // an earlier turn of the path wrote its newest bytes
+            w = *it;
+        }
+        QString err;
+        if (!writeWhole(absPath, w.bytes, &err))
+            qCWarning(lcFile).noquote() << QStringLiteral("Save ERR! ") + err;
+        const QMutexLocker lock(&waitingLock);
+        const auto it = waiting.find(absPath);
+        if (it != waiting.end() && it->number == w.number)
+            waiting.erase(it);
+    });
+}
+
+std::optional<QByteArray> FileIo::pending(const QString& absPath)
+{
+    const QMutexLocker lock(&waitingLock);
+    const auto it = waiting.constFind(absPath);
+    if (it == waiting.constEnd())
+        return std::nullopt;
+    return it->bytes;
+}
+
+void FileIo::flushWrites() { behindPool().waitForDone(); }

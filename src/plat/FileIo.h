@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
+#include <optional>
 
 // File work that runs off the UI thread, its end reported back on the UI thread.
 class FileIo {
@@ -20,12 +22,27 @@ public:
     // is removed as a link, never followed; a real folder goes with everything in it (links in
     // it removed as links) only when its real path lies inside the real path of root.
     static void removeTreeAsync(const QString& root, const QString& absPath);
+    // Starts read on a pool thread at once; the future gives what it returned (or throws what
+    // it threw). The job only reads: what it hands back (a step that stores the result) runs
+    // where the future is taken.
+    using Reading = std::function<std::function<void()>()>;
+    static std::shared_future<std::function<void()>> readAhead(Reading read);
     // Waits until every background file job started so far has ended (tests, shutdown).
     static void waitIdle();
     // The synchronous whole-or-nothing write that both paths share: every byte is written and
     // flushed to a temporary file before it replaces the old one; when any is not (a full
     // disk) the old file stays as it was and the result is false.
     static bool writeWhole(const QString& absPath, const QByteArray& bytes, QString* error = nullptr);
+
+    // A user file written behind the caller's back: whole or not at all, as writeWhole writes,
+    // on a thread of its own, every path's writes one after another in the order given (one
+    // still waiting for its turn is replaced by a newer one of its path). Until it has ended,
+    // pending() gives its bytes, so that what reads the file sees them at once; a failure
+    // leaves the old file and is traced as "Save ERR! ". The application's end waits for them.
+    static void writeBehind(const QString& absPath, const QByteArray& bytes);
+    static std::optional<QByteArray> pending(const QString& absPath);
+    // Waits until every write behind has ended.
+    static void flushWrites();
     // writeWhole into the store under root: refused (false, nothing written or made) when the
     // folder of the file does not lie inside root by its real path, links resolved, or when
     // the file itself is a link. The root itself may be a link (a documents folder may be one).

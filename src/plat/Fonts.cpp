@@ -50,6 +50,8 @@ QList<Face>& faces()
     return f;
 }
 
+int registeredFiles = 0;
+
 bool registerFiles(const QStringList& files)
 {
     const QDir dir(QStringLiteral(":/fonts"));
@@ -58,6 +60,7 @@ bool registerFiles(const QStringList& files)
             continue; // a face has one of its alternatives bundled
         if (QFontDatabase::addApplicationFont(dir.filePath(f)) < 0)
             return false;
+        ++registeredFiles;
         return true;
     }
     return files.isEmpty();
@@ -81,6 +84,8 @@ bool ensureFace(const QString& name, bool bold)
     return ok;
 }
 } // namespace
+
+int Fonts::registered() { return registeredFiles; }
 
 bool Fonts::load()
 {

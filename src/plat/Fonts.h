@@ -30,6 +30,9 @@ public:
     static bool load();
     // Registers every embedded face now; false when a file could not be registered.
     static bool loadAll();
+    // How many face files are registered so far: a text laid out before a face came may lay
+    // out otherwise after.
+    static int registered();
 
     // The embedded family that draws a family name. An embedded family's own name stands for
     // itself; a name the app does not know draws with the English face.

@@ -1,5 +1,6 @@
 #include "plat/TextField.h"
 #include "plat/Fonts.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGraphicsSceneMouseEvent>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace {
 
@@ -84,16 +86,124 @@ TextField::TextField(QGraphicsItem* parent)
     setFlag(ItemUsesExtendedStyleOption);
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    if (!dirty)
+        keepLayout(false);
+}
 
 // Called before a change: the box may follow the text, and the scene must learn the old box
 // while it is still the one laid out. Once dirty, the old box is already known.
 void TextField::changed()
 {
-    if (!dirty)
+    if (!dirty) {
+        keepLayout(false);
         prepareGeometryChange();
+    }
     dirty = true;
     update();
+}
+
+// ---- kept layouts
+
+namespace {
+// Texts shorter than this lay out fast enough; a few of the longer ones are kept.
+constexpr int KEEP_FROM = 200;
+constexpr size_t KEPT = 6;
+
+// The kept layouts, the one used last first. They hold fonts: they go when the application
+// object goes (its first clean-up step, while the GUI still stands).
+template <typename K>
+std::list<K>& keptLayouts()
+{
+    static std::list<K> kept;
+    static bool freeAtQuit = false;
+    if (!freeAtQuit && QCoreApplication::instance()) {
+        freeAtQuit = true;
+        qAddPostRoutine([] {
+            keptLayouts<K>().clear();
+            freeAtQuit = false;
+        });
+    }
+    return kept;
+}
+} // namespace
+
+struct TextField::Inputs {
+    QString txt;
+    Style base;
+    Align aln;
+    LineHeight lhMode;
+    qreal lhValue, indStart, indEnd;
+    QMarginsF margins;
+    Qt::LayoutDirection dir;
+    std::vector<Range> ranges;
+    std::vector<ParaFormat> paraFormats;
+    qreal setW;
+    bool wrap;
+    AutoSize autoSz;
+    int faces; // the fonts registered when it was laid out
+    bool operator==(const Inputs&) const = default;
+};
+
+struct TextField::Kept {
+    Inputs in;
+    std::vector<Segment> segs;
+    std::vector<Para> paras;
+    std::vector<Line> lines;
+    qreal laidWidth, naturalWidth, contentHeight;
+};
+
+TextField::Inputs TextField::inputs() const
+{
+    return {txt, base, aln, lhMode, lhValue, indStart, indEnd, margins, dir, ranges, paraFormats, setW, wrap, autoSz,
+            Fonts::registered()};
+}
+
+bool TextField::takeKept() const
+{
+    if (length() < KEEP_FROM)
+        return false;
+    auto& kept = keptLayouts<Kept>();
+    const Inputs in = inputs();
+    const auto it = std::find_if(kept.begin(), kept.end(), [&in](const Kept& k) { return k.in == in; });
+    if (it == kept.end())
+        return false;
+    kept.splice(kept.begin(), kept, it);
+    segs = it->segs;
+    paras = it->paras;
+    lines = it->lines;
+    laidWidth = it->laidWidth;
+    naturalWidth = it->naturalWidth;
+    contentHeight = it->contentHeight;
+    keepable = true;
+    return true;
+}
+
+void TextField::keepLayout(bool afterLayout) const
+{
+    if (afterLayout)
+        keepable = length() >= KEEP_FROM;
+    if (!keepable)
+        return;
+    auto& kept = keptLayouts<Kept>();
+    Inputs in = inputs();
+    auto it = std::find_if(kept.begin(), kept.end(), [&in](const Kept& k) { return k.in == in; });
+    if (it == kept.end()) {
+        kept.push_front({std::move(in), {}, {}, {}, 0, 0, 0});
+        it = kept.begin();
+        if (kept.size() > KEPT)
+            kept.pop_back();
+    } else {
+        kept.splice(kept.begin(), kept, it);
+    }
+    // What the lines have worked out since (justification, glyph runs) goes with them.
+    it->segs = segs;
+    it->paras = paras;
+    it->lines = lines;
+    it->laidWidth = laidWidth;
+    it->naturalWidth = naturalWidth;
+    it->contentHeight = contentHeight;
 }
 
 void TextField::setParagraphFormats(const std::vector<ParaFormat>& formats)
@@ -414,6 +524,8 @@ void TextField::ensureLayout() const
         return;
     dirty = false;
     spaceGlyphs.clear();
+    if (takeKept())
+        return;
     buildSegments();
     const qreal contentW = std::max<qreal>(0, setW - margins.left() - margins.right());
     if (!wrap && autoSz != AutoSize::None) {
@@ -425,6 +537,7 @@ void TextField::ensureLayout() const
         layoutParagraphs(contentW);
     }
     placeLines();
+    keepLayout(true);
 }
 
 void TextField::buildSegments() const
@@ -508,7 +621,7 @@ void TextField::layoutParagraphs(qreal contentW) const
         p.length = end - start;
         p.firstLine = int(lines.size());
         const QString ptext = txt.mid(start, end - start);
-        p.layout = std::make_unique<QTextLayout>(ptext, baseFont);
+        p.layout = std::make_shared<QTextLayout>(ptext, baseFont);
         p.layout->setCacheEnabled(true);
         p.layout->setTextOption(option);
 

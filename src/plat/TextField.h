@@ -57,7 +57,9 @@ class QTextLayout;
 //
 // Painting is clipped to the box unless the field is auto-sized. The layout is built when
 // something first needs it after a change (painting, measuring, hit-testing) and kept until the
-// next change; relayout() builds it at once.
+// next change; relayout() builds it at once. The layouts of the last few long texts are kept
+// beyond their fields: a field that lays out the same text, formats and box again (a screen
+// opened anew on the same text) takes its layout as it was.
 class TextField : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -234,6 +236,7 @@ private:
         int start;
         int end;
         Format format;
+        bool operator==(const Range&) const = default;
     };
     struct Segment {
         int start;
@@ -247,8 +250,11 @@ private:
         int lineCount = 0;
         bool justified = false; // holds lines that are justified
         bool recoloured = false; // holds ranges that differ from the base in colour alone
-        std::unique_ptr<QTextLayout> layout;
+        std::shared_ptr<QTextLayout> layout; // shared with the kept layouts
     };
+    // What a layout is made of, and a layout kept for a field that lays out the same.
+    struct Inputs;
+    struct Kept;
     // Glyphs drawn in one colour, placed as shown across and from the line's baseline down.
     struct Run {
         QGlyphRun glyphs;
@@ -274,6 +280,11 @@ private:
 
     void changed();
     void ensureLayout() const;
+    Inputs inputs() const;
+    // Takes the kept layout of the field's inputs; false when there is none.
+    bool takeKept() const;
+    // Keeps the field's layout as it stands now, with what has been worked out of it since.
+    void keepLayout(bool afterLayout) const;
     void buildSegments() const;
     void layoutParagraphs(qreal lineWidth) const;
     void placeLines() const;
@@ -340,6 +351,7 @@ private:
     mutable qreal laidWidth = 0; // content width lines were laid out in
     mutable qreal naturalWidth = 0; // widest line, indents included
     mutable qreal contentHeight = 0;
+    mutable bool keepable = false; // laid out, and long enough to keep
     // The glyphs of kinds of space in the faces the lines use, as they are looked up.
     struct SpaceGlyphs {
         QRawFont font;

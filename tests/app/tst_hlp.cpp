@@ -146,7 +146,7 @@ private slots:
             Mov::fwd(id);
         TestApp::run(1000);
         const QStringList before = TestApp::history();
-        Scr* x = TestApp::cur();
+        const QPointer<Scr> x = TestApp::cur();
         if (opener == QLatin1String("button")) {
             Btn* b = helpButton();
             QVERIFY(b);
@@ -161,7 +161,7 @@ private slots:
         app.tap(help()->bBck);
         TestApp::run(1000);
         QCOMPARE(TestApp::curId(), path.last());
-        QVERIFY(TestApp::cur() != x);
+        QVERIFY(!x); // built anew: the screen help was opened from is gone
         QCOMPARE(TestApp::history(), before);
     }
 

@@ -260,7 +260,7 @@ private slots:
     {
         srv->put("/news/NwsZB73.txt", news("21-3-2016"));
         TestApp app;
-        TestApp::run();
+        TestApp::run(hme::Hme::NEWS_AFTER_MS);
         // The fetch may end during the entry: the badge then shows at once, and once.
         QVERIFY(QTest::qWaitFor([] { return home()->bNws->isVisible(); }, 20000));
         QVERIFY(!home()->entered());
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(app.env.storageFile("ZB73/nws.txt"), QByteArray("\n21-3-2016\n"));
         // The same item is not offered again.
         Mov::fwd("hme");
-        TestApp::run();
+        TestApp::run(hme::Hme::NEWS_AFTER_MS);
         QVERIFY(QTest::qWaitFor([&] { return srv->count("/news/NwsZB73.txt") == 2; }, 20000));
         QTest::qWait(50);
         TestApp::run(2000);

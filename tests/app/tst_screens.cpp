@@ -12,6 +12,7 @@
 #include "app/Mov.h"
 #include "app/Prt.h"
 #include "ast/Pth.h"
+#include "plat/FileIo.h"
 #include "app/Scr.h"
 #include "ast/Sel.h"
 #include "ast/Stn.h"
@@ -19,6 +20,8 @@
 #include "app/_loading/Loading.h"
 #include "app/hme/Hme.h"
 #include <QLineEdit>
+#include <QSemaphore>
+#include <QThread>
 #include <filesystem>
 #include <memory>
 #include <QtTest>
@@ -62,6 +65,31 @@ protected:
     QList<Prt*> parts() override { return {hdr, ftr}; }
     void activated() override { *log << QString("activated, visible: %1").arg(isVisible()); }
     void closing() override { *log << "closing, current: " + App::thsPge()->name; }
+};
+
+// A screen whose second need is read on a pool thread once the gate opens, whose third is read
+// too, and whose fourth is held already.
+class ReadScr : public Scr {
+public:
+    ReadScr(QStringList* log, QSemaphore* gate) : log(log), gate(gate) { name = "favLst"; }
+    QStringList* log;
+    QSemaphore* gate;
+
+protected:
+    QList<Need> needs() override
+    {
+        QStringList* l = log;
+        QSemaphore* g = gate;
+        return {Need{[] { return false; }, [l] { *l << "load a"; }},
+                Need{[] { return false; }, {}, [l, g] {
+                         g->acquire();
+                         const bool off = QThread::currentThread() != QCoreApplication::instance()->thread();
+                         return std::function<void()>([l, off] { *l << QString("store b, read off the UI thread: %1").arg(off); });
+                     }},
+                Need{[] { return false; }, {}, [l] { return std::function<void()>([l] { *l << "store c"; }); }},
+                Need{[] { return true; }, {}, [l] { return std::function<void()>([l] { *l << "store d"; }); }}};
+    }
+    void setData() override { *log << "setData"; }
 };
 }
 
@@ -246,6 +274,34 @@ private slots:
         log.clear();
         Mov::fwd("stn");
         QCOMPARE(log, QStringList({"deactivate hdr", "deactivate ftr", "closing, current: favLst"}));
+    }
+
+    void readingsRunOffTheUiThreadAndStoreInTurn()
+    {
+        TestApp app;
+        QStringList log;
+        QSemaphore gate(1);
+        App::i->remPge(TestApp::cur());
+        auto* s = new ReadScr(&log, &gate);
+        App::i->addPge(s);
+        TestApp::run();
+        QCOMPARE(log, QStringList({"load a", "store b, read off the UI thread: 1", "store c", "setData"}));
+        QVERIFY(s->isBorn());
+    }
+
+    void aScreenGoneWhileReadingStoresNothing()
+    {
+        TestApp app;
+        QStringList log;
+        QSemaphore gate;
+        App::i->remPge(TestApp::cur());
+        App::i->addPge(new ReadScr(&log, &gate));
+        Mov::fwd("stn");
+        gate.release();
+        FileIo::waitIdle();
+        TestApp::run();
+        QCOMPARE(TestApp::curId(), QString("stn"));
+        QCOMPARE(log, QStringList());
     }
 
     void heldDataShowsWithinTheMove()

@@ -3,6 +3,8 @@
 #include "ast/Dta.h"
 #include "ast/Evt.h"
 #include "ast/Ext.h"
+#include "ast/Fil.h"
+#include "plat/FileIo.h"
 #include "ast/Hlp.h"
 #include "app/Mov.h"
 #include "ast/Pth.h"
@@ -222,6 +224,22 @@ private slots:
         QCOMPARE(at(), QString("18:10")); // nothing was popped into the selection
         QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("shw,18,10"));
         QCOMPARE(Ext::lstChp, 0u); // remembered for that one save only
+    }
+
+    // The reader's save on leaving is written behind: what reads the last position sees it at
+    // once, and the saves of a quit that follows end up in the file after it.
+    void leavingSavesBehindAndAQuitComesAfter()
+    {
+        TestApp app;
+        openAt(18, 10);
+        reader()->ftr->bBck->doBtn();
+        TestApp::run(250);
+        QCOMPARE(Fil::readAry(Fil::EXT), QStringList({"shw", "18", "10"}));
+        Sel::chpNum = 3;
+        Sel::verNum = 4;
+        App::saveAll();
+        QCOMPARE(app.env.storageFile("ZB6_0/ext.txt"), QByteArray("hme,3,4"));
+        QVERIFY(!FileIo::pending(Fil::abs(Fil::EXT)));
     }
 
     void backAlongAFollowedReference()

@@ -1,6 +1,7 @@
 #include "ast/Bok.h"
 #include "ast/Dta.h"
 #include "ast/Evt.h"
+#include "ast/Fnt.h"
 #include "ast/Hlp.h"
 #include "app/Main.h"
 #include "app/Mov.h"
@@ -112,6 +113,42 @@ private slots:
         walkOverlay(s->wrdMnu, [s] { return s->wrdMnu->bCcl->isActive() && s->wrdMnu->selector->bInt->isActive(); });
     }
 
+    // The menus' title, items and buttons are made when each first opens, initialised as the
+    // reader's opening initialises its parts, and then work; the other menu stays unmade.
+    void menusAreMadeWhenFirstOpened()
+    {
+        TestApp app;
+        Shw* s = readerUp(2, 2);
+        QVERIFY(s);
+        QVERIFY(!s->pgeMnu->selector && !s->pgeMnu->ttl && !s->wrdMnu->selector && !s->wrdMnu->ttl);
+        s->pgeMnu->show();
+        QVERIFY(s->pgeMnu->selector && !s->wrdMnu->selector);
+        TestApp::run(500);
+        QCOMPARE(s->pgeMnu->ttl->text(), text("pgeMnu", "ttl"));
+        QCOMPARE(s->pgeMnu->ttl->family(), Fnt::TITR);
+        QCOMPARE(s->pgeMnu->bCcl->ttl->text(), QString("انصراف"));
+        QVERIFY(s->pgeMnu->bCcl->isActive() && s->pgeMnu->selector->bSer->isActive());
+        emit s->pgeMnu->selector->bSer->down(QPointF());
+        TestApp::run(250);
+        QCOMPARE(s->pgeMnu->ttl->text(), text("pgeMnu", "bSer"));
+        QVERIFY(s->pgeMnu->bOk->isShown());
+        press(s->pgeMnu->bCcl);
+        TestApp::run(500);
+        QVERIFY(!s->pgeMnu->isVisible());
+
+        Ser::wrdNum = 2;
+        s->wrdMnu->show();
+        TestApp::run(500);
+        QVERIFY(s->wrdMnu->selector && s->wrdMnu->selector->bRut->isActive());
+        QCOMPARE(s->wrdMnu->ttl->text(), Ser::wrdMnuTtl);
+        QCOMPARE(s->wrdMnu->ttl->family(), Fnt::NASKH);
+        QCOMPARE(s->wrdMnu->selector->bRut->tlfText->text(), Ser::wrdMnuRut);
+        // A reader left with its menus unmade goes without fault.
+        Mov::fwd(QStringLiteral("shw"));
+        TestApp::run(600);
+        QVERIFY(TestApp::curId() == "shw");
+    }
+
     // Each opening shows the prompt without highlight or OK, whatever was chosen before; a
     // tap marks its item (title, highlight sliding in 0.25 s from where it stood, OK) and the
     // last tap counts; OK cannot act before a choice in this opening.
@@ -121,8 +158,8 @@ private slots:
         Shw* s = readerUp(1, 1);
         QVERIFY(s);
         shw::PgeMnu* m = s->pgeMnu;
-        auto* sl = m->selector;
         m->show();
+        auto* sl = m->selector;
         TestApp::run(500);
         QCOMPARE(m->ttl->text(), QString("Please tap on one item..."));
         QVERIFY(!sl->selBg->isVisibleTo(sl) && !m->bOk->isShown());
@@ -271,6 +308,7 @@ private slots:
         Shw* s = readerUp(1, 1);
         QVERIFY(s && mask());
         shw::PgeMnu* m = s->pgeMnu;
+        m->build();
         pgemnu::BNgt* n = m->selector->bNgt;
         const auto shown = [n] {
             QString t;
@@ -538,9 +576,9 @@ private slots:
         Shw* s = readerUp(2, 2);
         QVERIFY(s);
         shw::WrdMnu* m = s->wrdMnu;
-        auto* sl = m->selector;
         Ser::wrdNum = 2;
         m->show();
+        auto* sl = m->selector;
         TestApp::run(500);
         QVERIFY(!sl->selBg->isVisibleTo(sl) && !m->bOk->isShown());
         QCOMPARE(m->bOk->ttl->text(), QString("تائید"));

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 // Whole-file writes on a disk that fills up: the old file stays as it was and the write says so.
+// Writes behind: seen at once by pending(), written whole in the order given, and on a full
+// disk the old file stays.
 class TstFileIo : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -21,6 +23,47 @@ class TstFileIo : public QObject {
     }
 
 private slots:
+    // First of the writes behind: the child process that runs it starts their thread itself.
+    void writeBehindOnAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir own;
+        const QString path = own.filePath("behind-full.txt");
+        put(path, "the old content");
+        const int r = FullDisk::run(1000, [&] {
+            FileIo::writeBehind(path, QByteArray(200000, 'n'));
+            const bool seen = FileIo::pending(path) == QByteArray(200000, 'n');
+            FileIo::flushWrites();
+            return seen && !FileIo::pending(path) ? 0 : 1;
+        });
+        QCOMPARE(r, 0);
+        QCOMPARE(read(path), QByteArray("the old content"));
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList({"behind-full.txt"}));
+    }
+
+    void writeBehindIsSeenAtOnceAndWrittenInOrder()
+    {
+        QTemporaryDir own;
+        const QString a = own.filePath("behind-a.txt"), b = own.filePath("behind-b.txt");
+        put(a, "old a");
+        // Large enough that the first is still being written while the others come.
+        const QByteArray big(4 * 1024 * 1024, 'x');
+        FileIo::writeBehind(a, big);
+        FileIo::writeBehind(b, "b1");
+        FileIo::writeBehind(a, "a2");
+        FileIo::writeBehind(a, "a3");
+        QCOMPARE(FileIo::pending(a), std::optional<QByteArray>("a3"));
+        QCOMPARE(FileIo::pending(b), std::optional<QByteArray>("b1"));
+        // Whatever the moment, the file holds one of the versions whole.
+        const QByteArray now = read(a);
+        QVERIFY(now == "old a" || now == big || now == "a3");
+        FileIo::flushWrites();
+        QCOMPARE(read(a), QByteArray("a3"));
+        QCOMPARE(read(b), QByteArray("b1"));
+        QVERIFY(!FileIo::pending(a));
+        QVERIFY(!FileIo::pending(b));
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList({"behind-a.txt", "behind-b.txt"}));
+    }
+
     void fullDiskKeepsTheOldFile_data()
     {
         QTest::addColumn<long>("room");

@@ -21,6 +21,7 @@ TestEnv::TestEnv()
 TestEnv::~TestEnv()
 {
     FileIo::waitIdle();
+    FileIo::flushWrites();
     Dirs::set({}, {}, {});
 }
 
@@ -43,15 +44,25 @@ void TestEnv::putData(const QString& name, const QByteArray& bytes) const
     write(data() + QStringLiteral("/dta/") + name, bytes);
 }
 
-void TestEnv::putStorage(const QString& path, const QByteArray& bytes) const { write(storage() + '/' + path, bytes); }
+// The storage as the app leaves it once its writes behind have ended.
+void TestEnv::putStorage(const QString& path, const QByteArray& bytes) const
+{
+    FileIo::flushWrites();
+    write(storage() + '/' + path, bytes);
+}
 
 QByteArray TestEnv::storageFile(const QString& path) const
 {
+    FileIo::flushWrites();
     QFile f(storage() + '/' + path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool TestEnv::storageHas(const QString& path) const { return QFileInfo::exists(storage() + '/' + path); }
+bool TestEnv::storageHas(const QString& path) const
+{
+    FileIo::flushWrites();
+    return QFileInfo::exists(storage() + '/' + path);
+}
 
 void TestEnv::resetHolders()
 {

@@ -350,8 +350,10 @@ Hme::Hme()
 
 void Hme::opening()
 {
-    // The news is fetched at every opening of home; the badge shows what it finds.
-    Timer::singleShot(0, this, [] { Nws::download(); });
+    // The news is fetched at every opening of home; the badge shows what it finds. The fetch
+    // starts once home is drawn: the first request sets up the network, which takes a few
+    // milliseconds that the first picture need not wait for.
+    Timer::singleShot(NEWS_AFTER_MS, this, [] { Nws::download(); });
     Stt::run(QStringLiteral("home"));
 }
 

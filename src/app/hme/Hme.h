@@ -112,6 +112,8 @@ public:
     void update(bool withBody = true) override;
     bool exitShowing() const;
     bool entered() const { return entryDone; }
+    // How long after the opening the news is fetched.
+    static constexpr int NEWS_AFTER_MS = 150;
 
     // The nine buttons of the menu, in this order: the four large, the four small, language.
     static const QStringList BTNS;

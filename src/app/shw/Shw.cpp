@@ -31,14 +31,21 @@
 namespace shw {
 
 namespace {
+// The tables are read off the UI thread, each stored in its turn.
 Scr::Need xml(Xml* field, const QString& name)
 {
-    return {[field] { return Dta::has(*field); }, [field, name] { *field = Dta::readXml(name); }};
+    return {[field] { return Dta::has(*field); }, {}, [field, name] {
+                Xml x = Dta::readXml(name);
+                return std::function<void()>([field, x] { *field = x; });
+            }};
 }
 
 Scr::Need zero(QStringList* field, const QString& name)
 {
-    return {[field] { return Dta::hasZero(*field); }, [field, name] { *field = Dta::readLines(name); }};
+    return {[field] { return Dta::hasZero(*field); }, {}, [field, name] {
+                QStringList l = Dta::readLines(name);
+                return std::function<void()>([field, l] { *field = l; });
+            }};
 }
 }
 
@@ -102,8 +109,14 @@ QList<Scr::Need> Shw::needs()
     const unsigned chp = Sel::chpNum;
     return {xml(&Dta::qrnChp, QStringLiteral("qrnChp.xml")),
             xml(&Dta::qrnSsn, QStringLiteral("qrnSsn.xml")),
-            {[] { return Dta::hasAny(Dta::qrnEn); }, [] { Dta::qrnEn = Dta::readLines(QStringLiteral("qrnEn.txt")); }},
-            {[chp] { return Dta::hasChp(chpFile(), chp); }, [chp] { chpFile() = Dta::readFields(chpFileName(chp)); }},
+            {[] { return Dta::hasAny(Dta::qrnEn); }, {}, [] {
+                 QStringList l = Dta::readLines(QStringLiteral("qrnEn.txt"));
+                 return std::function<void()>([l] { Dta::qrnEn = l; });
+             }},
+            {[chp] { return Dta::hasChp(chpFile(), chp); }, {}, [chp, file = chpFileName(chp)] {
+                 QStringList l = Dta::readFields(file);
+                 return std::function<void()>([l] { chpFile() = l; });
+             }},
             {[this] {
                  // From here on the wait cover stands until the reader is active.
                  bdy->wait->show();
@@ -210,7 +223,8 @@ void Shw::closing()
     Evt::e.remove(Evt::SND_EVENT, this);
     Evt::e.remove(Evt::DWN_EVENT, this);
     Evt::e.remove(Evt::SHW_UPDATE, this);
-    Ext::save();
+    // Written behind: the next screen need not wait for the disk.
+    Ext::saveBehind();
     // The verse the back button remembered is for this one save.
     Ext::lstChp = 0;
     Ext::lstVer = 0;

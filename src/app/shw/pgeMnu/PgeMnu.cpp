@@ -19,9 +19,12 @@ constexpr QPointF SELECTOR_AT(-260, -195);
 constexpr qreal BTN_X = 135, BTN_Y = 218;
 }
 
-PgeMnu::PgeMnu(QGraphicsItem* parent) : Overlay(parent)
+PgeMnu::PgeMnu(QGraphicsItem* parent) : Overlay(parent) { setArt(QStringLiteral("shw_pgeMnu")); }
+
+void PgeMnu::build()
 {
-    setArt(QStringLiteral("shw_pgeMnu"));
+    if (ttl)
+        return;
     ttl = new TextField(this);
     ttl->setWordWrap(false);
     ttl->setAutoSize(TextField::AutoSize::Center);
@@ -33,6 +36,8 @@ PgeMnu::PgeMnu(QGraphicsItem* parent) : Overlay(parent)
     bCcl = new pgemnu::BCcl(this);
     bOk->setPos(BTN_X, BTN_Y);
     bCcl->setPos(-BTN_X, BTN_Y);
+    if (screenInit)
+        initParts();
 }
 
 PgeMnu* PgeMnu::current()
@@ -47,6 +52,13 @@ void PgeMnu::setTitle(const QString& key)
 }
 
 void PgeMnu::init()
+{
+    screenInit = true;
+    if (ttl)
+        initParts();
+}
+
+void PgeMnu::initParts()
 {
     setTitle(PROMPT);
     if (Stn::lng == Lng::FA) {
@@ -63,6 +75,8 @@ void PgeMnu::init()
 
 void PgeMnu::update(bool)
 {
+    if (!ttl)
+        return;
     setTitle(PROMPT);
     selector->selBg->setVisible(false);
     bOk->setVisible(false);
@@ -70,6 +84,7 @@ void PgeMnu::update(bool)
 
 void PgeMnu::activate()
 {
+    build();
     update();
     bCcl->activate();
     bOk->activate();
@@ -79,9 +94,11 @@ void PgeMnu::activate()
 
 void PgeMnu::deactivate()
 {
-    bCcl->deactivate();
-    bOk->deactivate();
-    selector->deactivate();
+    if (ttl) {
+        bCcl->deactivate();
+        bOk->deactivate();
+        selector->deactivate();
+    }
     Overlay::deactivate();
 }
 

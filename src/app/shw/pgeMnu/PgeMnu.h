@@ -16,9 +16,13 @@ namespace shw {
 class PgeMnu : public kit::Overlay {
     Q_OBJECT
 public:
+    // The panel alone: its title, items and buttons are made when it first opens (build).
     explicit PgeMnu(QGraphicsItem* parent = nullptr);
+    // Makes the title, the items and the buttons, once; initialised at once when the screen's
+    // initialisation has come already.
+    void build();
 
-    // The prompt and its font, then Cancel, OK and the selector.
+    // The prompt and its font, then Cancel, OK and the selector (once they are made).
     void init() override;
     // The prompt; the highlight and OK hidden.
     void update(bool withBody = true) override;
@@ -33,10 +37,18 @@ public:
     // The page menu of the current screen, when that is a reader.
     static PgeMnu* current();
 
+    // Null until the menu first opens.
     TextField* ttl = nullptr;
     pgemnu::BCcl* bCcl = nullptr;
     pgemnu::BOk* bOk = nullptr;
     pgemnu::Selector* selector = nullptr;
+
+protected:
+    void opening() override { build(); }
+
+private:
+    void initParts();
+    bool screenInit = false;
 };
 
 }

@@ -34,9 +34,12 @@ QString line(const QStringList& table, unsigned id)
 }
 }
 
-WrdMnu::WrdMnu(QGraphicsItem* parent) : Overlay(parent)
+WrdMnu::WrdMnu(QGraphicsItem* parent) : Overlay(parent) { setArt(QStringLiteral("shw_wrdMnu")); }
+
+void WrdMnu::build()
 {
-    setArt(QStringLiteral("shw_wrdMnu"));
+    if (ttl)
+        return;
     ttl = new TextField(this);
     ttl->setWordWrap(false);
     ttl->setAutoSize(TextField::AutoSize::Center);
@@ -49,6 +52,8 @@ WrdMnu::WrdMnu(QGraphicsItem* parent) : Overlay(parent)
     bCcl = new wrdmnu::BCcl(this);
     bOk->setPos(BTN_X, BTN_Y);
     bCcl->setPos(-BTN_X, BTN_Y);
+    if (screenInit)
+        initParts();
 }
 
 WrdMnu* WrdMnu::current()
@@ -70,6 +75,7 @@ WrdMnu::Forms WrdMnu::forms(const QString& fulLine, const QString& serLine, cons
 
 void WrdMnu::setData()
 {
+    build();
     const unsigned c = Sel::chpNum, v = Sel::verNum;
     const Forms f = forms(line(Dta::qrnFul, Qrn::getVerID(c, v)), line(Dta::qrnSerAry, Ser::getVerID(c, v)),
                           line(Dta::qrnRutAry, Ser::getVerID(c, v)), Ser::wrdNum);
@@ -82,6 +88,13 @@ void WrdMnu::setData()
 
 void WrdMnu::init()
 {
+    screenInit = true;
+    if (ttl)
+        initParts();
+}
+
+void WrdMnu::initParts()
+{
     // The word is Arabic: right to left in either interface.
     Fnt::setFont(ttl, Fnt::NASKH, 66, -10, Col::Zard_M, Aln::C, 0, false, true);
     bOk->init();
@@ -91,6 +104,7 @@ void WrdMnu::init()
 
 void WrdMnu::activate()
 {
+    build();
     selector->selBg->setVisible(false);
     bOk->setVisible(false);
     bCcl->activate();
@@ -101,9 +115,11 @@ void WrdMnu::activate()
 
 void WrdMnu::deactivate()
 {
-    bCcl->deactivate();
-    bOk->deactivate();
-    selector->deactivate();
+    if (ttl) {
+        bCcl->deactivate();
+        bOk->deactivate();
+        selector->deactivate();
+    }
     Overlay::deactivate();
 }
 

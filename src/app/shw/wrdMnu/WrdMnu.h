@@ -17,9 +17,13 @@ namespace shw {
 class WrdMnu : public kit::Overlay {
     Q_OBJECT
 public:
+    // The panel alone: its title, items and buttons are made when it first opens (build).
     explicit WrdMnu(QGraphicsItem* parent = nullptr);
+    // Makes the title, the items and the buttons, once; initialised at once when the screen's
+    // initialisation has come already.
+    void build();
 
-    // The title's font; OK and the highlight hidden; the items to the frame of the interface
+    // Once they are made: the title's font; OK and the highlight hidden; the items to the frame of the interface
     // language.
     void init() override;
     // OK and the highlight hidden; Cancel and OK take their labels and fonts; the root and
@@ -44,6 +48,7 @@ public:
     // The word menu of the current screen, when that is a reader.
     static WrdMnu* current();
 
+    // Null until the menu first opens.
     TextField* ttl = nullptr;
     wrdmnu::Selector* selector = nullptr;
     wrdmnu::BOk* bOk = nullptr;
@@ -55,6 +60,10 @@ protected:
     // Takes the word's forms. An opening comes only from hidden, so a double tap while open or
     // closing leaves the texts of the word it opened with.
     void opening() override { setData(); }
+
+private:
+    void initParts();
+    bool screenInit = false;
 };
 
 }

@@ -280,12 +280,36 @@ void TextMc::compose(bool full)
     reset();
 }
 
-unsigned TextMc::digit() const
+unsigned TextMc::digit()
 {
     if (Stn::fntSizDgt >= 1)
         return Stn::fntSizDgt;
     const unsigned d = Stn::sizeOf(Stn::fntSiz);
     return d ? d : 50;
+}
+
+void TextMc::prepareFonts(QObject* ctx)
+{
+    // The families and sizes of the compositions below: the base of each mode and the ranges'.
+    const qreal d = digit();
+    QList<std::pair<QString, qreal>> fonts;
+    if (Stn::lng == Lng::EN)
+        fonts = {{Fnt::FRANKLIN, d * 75 / 100}, {Fnt::TIMES, 0.66 * d}, {Fnt::FRANKLIN, 0.66 * d},
+                 {Fnt::FRANKLIN, 0.65 * d}, {Fnt::FRANKLIN, 0.6 * d}, {Fnt::NASKH, d * 125 / 100}};
+    else
+        fonts = {{Fnt::ZAR, d}, {Fnt::NASKH, 1.2 * d}, {Fnt::ZAR, 0.8 * d}, {Fnt::ZAR, 0.65 * d},
+                 {Fnt::NASKH, d * 125 / 100}};
+    auto field = std::make_shared<TextField>();
+    // Arabic letters with their marks, Persian, Latin, digits and brackets: every script the
+    // verse text holds.
+    field->setText(QString::fromUtf8("بِسْمِ اللَّهِ گچپژ (2:255) [Word] 123"));
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        Timer::singleShot(int(i), ctx, [field, font = fonts[i]] {
+            field->setFamily(font.first);
+            field->setFontSize(font.second);
+            field->relayout();
+        });
+    }
 }
 
 QString TextMc::mode()

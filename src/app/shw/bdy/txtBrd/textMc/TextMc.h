@@ -58,6 +58,10 @@ public:
     static QString verseString(unsigned chp, unsigned ver, const QString& mode);
     // The mode the text is composed in: "arfa" in the English interface is "en".
     static QString mode();
+    // Makes the fonts that the verse text draws with at the current settings ready ahead, one
+    // a step (a text of each script laid out in it), while the user is elsewhere: the reader's
+    // first opening then finds them made. Nothing once ctx has gone.
+    static void prepareFonts(QObject* ctx);
 
     TextField* tlfText = nullptr;
     TextField* tlfBsm = nullptr;
@@ -92,7 +96,7 @@ private:
     void compose(bool full);
     void setSigns();
     void placeSigns();
-    unsigned digit() const;
+    static unsigned digit();
     IOSScrollArea* scroller() const;
     bool listening = false;
 };
