@@ -31,7 +31,10 @@ private slots:
         put(path, "the old content");
         const int r = FullDisk::run(1000, [&] {
             FileIo::writeBehind(path, QByteArray(200000, 'n'));
-            const bool seen = FileIo::pending(path) == QByteArray(200000, 'n');
+            // Until the write has ended, reads see the new bytes; on a full disk it may end
+            // (and fail) before this look, which is not a fault.
+            const auto now = FileIo::pending(path);
+            const bool seen = !now || *now == QByteArray(200000, 'n');
             FileIo::flushWrites();
             return seen && !FileIo::pending(path) ? 0 : 1;
         });
