@@ -22,6 +22,11 @@ void Fil::writeAryBehind(const QString& path, const QStringList& list)
     FileIo::writeBehind(abs(path), list.join(',').toUtf8());
 }
 
+void Fil::writeTxtBehind(const QString& path, const QString& text)
+{
+    FileIo::writeBehind(abs(path), text.toUtf8());
+}
+
 namespace {
 // A write behind of the path that has not ended yet: reads take its bytes, and what changes
 // the file waits for it.

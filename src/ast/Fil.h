@@ -32,6 +32,7 @@ public:
     static void writeAryBehind(const QString& path, const QStringList& list);
     static QStringList readAry(const QString& path);
     static bool writeTxt(const QString& path, const QString& text);
+    static void writeTxtBehind(const QString& path, const QString& text);
     static QString readTxt(const QString& path);
     static bool exist(const QString& path);
     static bool delFil(const QString& path);

@@ -15,26 +15,28 @@ void UsrFil::init(int stageWidth)
     if (!Dta::has(Dta::qryDta))
         Dta::qryDta = Dta::readXml(QStringLiteral("qryDta.xml"));
 
+    // A first launch writes the default files behind: reads see them at once, and home is not
+    // kept waiting for the disk.
     if (!Fil::exist(Fil::STN))
-        Stn::save();
+        Fil::writeAryBehind(Fil::STN, Stn::getSettings());
     Stn::setSettings(Fil::readAry(Fil::STN));
 
     if (!Fil::exist(Fil::FAV))
-        Fav::clr();
+        Fil::writeAryBehind(Fil::FAV, {});
     Fav::load();
 
     if (!Fil::exist(Fil::EXT))
-        Ext::clr();
+        Fil::writeAryBehind(Fil::EXT, {});
     Ext::setExtDta(Fil::readAry(Fil::EXT));
 
     if (!Fil::exist(Fil::NTE))
-        Fil::writeTxt(Fil::NTE, QString());
+        Fil::writeTxtBehind(Fil::NTE, QString());
     StgTxt::defSiz = unsigned(std::max(0, int(stageWidth * 0.066)));
     StgTxt::fntSizDgt = StgTxt::defSiz;
     StgTxt::txt = Fil::readTxt(Fil::NTE);
 
     if (!Fil::exist(Fil::SCREEN_HLP))
-        Fil::writeTxt(Fil::SCREEN_HLP, QString());
+        Fil::writeTxtBehind(Fil::SCREEN_HLP, QString());
     Hlp::txt = Fil::readTxt(Fil::SCREEN_HLP);
 
     Bok::init();

@@ -23,6 +23,9 @@ private slots:
         TestEnv env;
         Snd::ntvPly = true; // as the start-up test found it
         UsrFil::init(600);
+        // Written behind: what reads them sees them at once, and the disk has them after.
+        QCOMPARE(Fil::readAry(Fil::STN).join(','), QString("fa,1,Yes,true,Off,S3,50,Taf,arfa,true,0,Yes"));
+        QVERIFY(Fil::exist(Fil::NTE));
         QCOMPARE(env.storageFile("ZB73/fil/stn.txt"), QByteArray("fa,1,Yes,true,Off,S3,50,Taf,arfa,true,0,Yes"));
         for (const char* p : {"ZB6_0/fav.txt", "ZB6_0/ext.txt", "ZB6_0/nte.txt", "ZB6_0/scrHlp.txt", "ZB6_0/bok.txt"}) {
             QVERIFY2(env.storageHas(p), p);

@@ -1,4 +1,5 @@
 #include "app/hme/Hme.h"
+#include "app/kit/Label.h"
 #include "app/kit/FitText.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
@@ -43,14 +44,6 @@ const Place SML_AT[] = {{74, 895}, {224, 850}, {373, 850}, {522, 895}};
 const Place SML_FROM{299, 967};
 constexpr qreal LRG_FROM_Y = 70;
 
-TextField* field(QGraphicsItem* parent, qreal w, qreal h)
-{
-    auto* t = new TextField(parent);
-    t->setSize(w, h);
-    t->setWordWrap(false);
-    t->setAcceptedMouseButtons(Qt::NoButton);
-    return t;
-}
 }
 
 const QStringList Hme::BTNS{QStringLiteral("bSel1"), QStringLiteral("bSer"), QStringLiteral("bStn"),
@@ -62,7 +55,7 @@ const QStringList Hme::BTNS{QStringLiteral("bSel1"), QStringLiteral("bSer"), QSt
 BLrg::BLrg(const QString& n, const QString& t, QGraphicsItem* parent) : Btn(parent), name(n), target(t)
 {
     setArt(QStringLiteral("hme_bLrg"));
-    txtLbl = field(this, 460, 90);
+    txtLbl = kit::Label::make(this, 460, 90);
     txtLbl->setPos(-230, -58);
     txtLbl->setOpacity(0);
 }
@@ -124,7 +117,7 @@ BLng::BLng(QGraphicsItem* parent) : Btn(parent)
     face = new Clip(this);
     for (const QString& lng : {Lng::FA, Lng::EN}) {
         const int f = face->addFrame(lng, QStringLiteral("hme_bLng"));
-        auto* t = field(nullptr, 124, 60);
+        auto* t = kit::Label::make(nullptr, 124, 60);
         // The Persian look offers English, the English look Persian.
         const bool offersPersian = lng == Lng::EN;
         t->setPos(-62, offersPersian ? -29 : -20);
@@ -321,7 +314,7 @@ Hme::Hme()
     title->setObjectName(QStringLiteral("textMc"));
     for (const QString& lng : {Lng::EN, Lng::FA}) {
         const int f = title->addFrame(lng);
-        auto* t = field(nullptr, 170, 50);
+        auto* t = kit::Label::make(nullptr, 170, 50);
         t->setPos(-85, lng == Lng::FA ? -24 : -16);
         Fnt::setFont(t, lng, lng == Lng::FA ? Fnt::TITR : Fnt::FRANKLIN, lng == Lng::FA ? 26 : 21, 0, Col::Zard_L, Aln::C);
         t->setText(lng == Lng::FA ? QStringLiteral("اطلاعیه") : QStringLiteral("Announcement"));
@@ -338,11 +331,11 @@ Hme::Hme()
     extMsg->setPos(300, 760);
     extMsg->setZValue(20);
     extMsg->setVisible(false);
-    auto* note = field(extMsg, 440, 50);
+    auto* note = kit::Label::make(extMsg, 440, 50);
     note->setPos(-220, -33);
     Fnt::setFont(note, Lng::FA, Fnt::TITR, 28, 0, Col::Zard_L, Aln::C);
     note->setText(EXIT_TEXT);
-    auto* line = field(extMsg, 440, 30);
+    auto* line = kit::Label::make(extMsg, 440, 30);
     line->setPos(-220, 3);
     Fnt::setFont(line, Lng::EN, Fnt::FRANKLIN, 17, 0, Col::Zard_M, Aln::C);
     line->setText(EXIT_LINE);

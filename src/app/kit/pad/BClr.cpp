@@ -1,4 +1,5 @@
 #include "app/kit/pad/BClr.h"
+#include "app/kit/Label.h"
 #include "app/App.h"
 #include "app/Scr.h"
 #include "app/kit/Pad.h"
@@ -18,7 +19,7 @@ namespace kit::pad {
 BClr::BClr(QGraphicsItem* parent) : Btn(parent)
 {
     setArt(QStringLiteral("numPad_bClr"));
-    lbl = label(this, 180, LABEL_H);
+    lbl = kit::Label::make(this, 180, LABEL_H);
     lbl->setX(-90);
     setVisible(false);
     pop = new Pop(this, Anm::ms(0.5), Anm::ms(0.5));

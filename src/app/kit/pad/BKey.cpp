@@ -1,4 +1,5 @@
 #include "app/kit/pad/BKey.h"
+#include "app/kit/Label.h"
 #include "app/kit/Pad.h"
 #include "app/kit/pad/Look.h"
 #include "app/kit/pad/Bdy.h"
@@ -14,7 +15,7 @@ namespace kit::pad {
 BKey::BKey(unsigned d, qreal labelWidth, QGraphicsItem* parent) : Btn(parent), digit(d)
 {
     setArt(labelWidth > 200 ? QStringLiteral("numPad_bBig") : QStringLiteral("numPad_bSml"));
-    lbl = label(this, labelWidth, LABEL_H);
+    lbl = kit::Label::make(this, labelWidth, LABEL_H);
     lbl->setX(-labelWidth / 2);
 }
 

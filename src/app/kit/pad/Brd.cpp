@@ -1,4 +1,5 @@
 #include "app/kit/pad/Brd.h"
+#include "app/kit/Label.h"
 #include "app/App.h"
 #include "app/Scr.h"
 #include "app/kit/FitText.h"
@@ -16,9 +17,9 @@ namespace kit::pad {
 Brd::Brd(const QString& n, bool bigValue, qreal width, QGraphicsItem* parent) : Prt(parent), name(n), big(bigValue)
 {
     setArt(width > 240 ? QStringLiteral("numPad_brdWide") : width > 170 ? QStringLiteral("numPad_brdVer") : QStringLiteral("numPad_brdNum"));
-    lbl = label(this, width, 80);
+    lbl = kit::Label::make(this, width, 80);
     lbl->setPos(-width / 2, -68);
-    val = label(this, width, 140);
+    val = kit::Label::make(this, width, 140);
     val->setPos(-width / 2, -22);
     pop = new Pop(this, Anm::ms(0.5), Anm::ms(0.5));
 }

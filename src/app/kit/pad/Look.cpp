@@ -8,15 +8,6 @@ namespace kit::pad {
 
 bool fa() { return Stn::lng == Lng::FA; }
 
-TextField* label(QGraphicsItem* parent, qreal w, qreal h)
-{
-    auto* t = new TextField(parent);
-    t->setSize(w, h);
-    t->setWordWrap(false);
-    t->setAcceptedMouseButtons(Qt::NoButton);
-    return t;
-}
-
 void dropIn(TextField* t, qreal y, int ms)
 {
     t->setOpacity(0);

@@ -11,8 +11,6 @@ constexpr qreal LABEL_H = 120; // a key's label box
 
 // The Persian interface.
 bool fa();
-// A one-line label that takes no touches.
-TextField* label(QGraphicsItem* parent, qreal w, qreal h);
 // The label drops 48 units into its place at y while it fades in.
 void dropIn(TextField* t, qreal y, int ms);
 
