@@ -13,6 +13,7 @@
 #include "app/Main.h"
 #include "app/Mov.h"
 #include "app/Scr.h"
+#include "plat/FontWarmUp.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +37,8 @@ long rssKb()
 
 int app(int argc, char** argv)
 {
+    // The app's own start, as its main makes it.
+    FontWarmUp::start();
     QApplication a(argc, argv);
     Main m;
     m.resize(480, 800);

@@ -4,7 +4,7 @@
 # gives the life-cycle test a real window that another program's window can take the focus from).
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libzip-dev
+      qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libzip-dev libfontconfig-dev
       fonts-farsiweb fonts-hosny-amiri fonts-noto-core fonts-liberation2
       dpkg-dev ca-certificates
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good dbus xvfb

@@ -1,9 +1,11 @@
 #include "app/Main.h"
 #include "app/StartCheck.h"
+#include "plat/FontWarmUp.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    FontWarmUp::start();
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quranvelun"));
     // The app's desktop entry (its file name without .desktop), by which the desktop matches

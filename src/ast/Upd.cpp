@@ -39,7 +39,7 @@ void Upd::updDta()
     if (!Fil::exist(Fil::UPD_DTA) && Fil::exist(QString::fromLatin1(OLD)))
         rename(QString::fromLatin1(OLD), Fil::UPD_DTA);
     if (!Fil::exist(Fil::UPD_LOG))
-        Fil::writeTxt(Fil::UPD_LOG, QStringLiteral("0@0"));
+        Fil::writeTxtBehind(Fil::UPD_LOG, QStringLiteral("0@0"));
     const QStringList parts = Fil::readTxt(Fil::UPD_LOG).split('@');
     oldNum = parts.size() > 0 ? whole(parts[0]) : 0;
     newNum = parts.size() > 1 ? whole(parts[1]) : 0;

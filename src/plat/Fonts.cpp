@@ -1,4 +1,5 @@
 #include "plat/Fonts.h"
+#include "plat/FontWarmUp.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -101,6 +102,7 @@ bool Fonts::load()
 
 bool Fonts::loadAll()
 {
+    FontWarmUp::wait();
     if (!load())
         return false;
     bool ok = true;
@@ -141,6 +143,7 @@ QStringList Fonts::families(const QString& family)
 
 QFont Fonts::font(const QString& family, qreal pixelSize, bool bold)
 {
+    FontWarmUp::wait();
     if (load())
         ensureFace(embeddedFamily(family), bold);
     QFont f;
