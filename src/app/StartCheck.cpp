@@ -5,6 +5,7 @@
 #include "ast/Pge.h"
 #include "plat/Dirs.h"
 #include "plat/Log.h"
+#include "plat/MediaEngine.h"
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -23,7 +24,14 @@ void homeShown()
         fail("home shown without its text table");
         return;
     }
-    std::printf("home shown\ndata: %s\n", qUtf8Printable(Dirs::data()));
+    // The media module is loaded at the first playback; the check loads it now.
+    QString why;
+    const QString media = MediaEngine::load(&why);
+    if (media.isEmpty()) {
+        fail("the media module cannot be loaded");
+        return;
+    }
+    std::printf("home shown\ndata: %s\nmedia: %s\n", qUtf8Printable(Dirs::data()), qUtf8Printable(media));
     std::fflush(stdout);
     App::i->exit();
 }

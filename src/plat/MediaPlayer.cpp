@@ -1,8 +1,6 @@
 #include "plat/MediaPlayer.h"
 #include "plat/Log.h"
-#include <QAudioOutput>
 #include <QList>
-#include <QMediaPlayer>
 #include <QTimer>
 #include <cmath>
 
@@ -40,7 +38,7 @@ void MediaPlayer::simulateEnd()
     const QList<MediaPlayer*> now = alive();
     for (MediaPlayer* p : now)
         if (alive().contains(p) && p->mp)
-            p->onStatus(QMediaPlayer::EndOfMedia);
+            p->onStatus(MediaEngine::Ended);
 }
 
 void MediaPlayer::load(const QUrl& url)
@@ -52,20 +50,19 @@ void MediaPlayer::load(const QUrl& url)
 
 void MediaPlayer::open(const QUrl& url)
 {
-    mp = new QMediaPlayer(this);
-    out = new QAudioOutput(this);
-    mp->setAudioOutput(out);
-    connect(mp, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) { onStatus(int(s)); });
-    connect(mp, &QMediaPlayer::durationChanged, this, &MediaPlayer::onDuration);
-    connect(mp, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
-        if (prerolled && ms > 0)
-            advanced = true;
-    });
-    connect(mp, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+    QString why;
+    mp = MediaEngine::make(this, this, &why);
+    if (!mp) {
+        // No engine: the load fails as a file that cannot be played does.
         const quint64 g = loadGen;
-        const QString msg = text.isEmpty() ? QStringLiteral("playback error") : text;
-        QMetaObject::invokeMethod(this, [this, g, msg] { fail(g, msg); }, Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(this, [this, g, why] {
+            if (g == loadGen && !failed) {
+                failed = true;
+                emit error(why);
+            }
+        }, Qt::QueuedConnection);
+        return;
+    }
     mp->setSource(url);
     // A file whose length the backend cannot read (an MP3 shorter than about a second, with no
     // header that gives it) would never pre-roll: that is an error, not a silent wait.
@@ -74,6 +71,19 @@ void MediaPlayer::open(const QUrl& url)
         if (!prerolled)
             fail(g, QStringLiteral("the length of the file cannot be read"));
     });
+}
+
+void MediaPlayer::positionChanged(qint64 ms)
+{
+    if (prerolled && ms > 0)
+        advanced = true;
+}
+
+void MediaPlayer::fault(const QString& message)
+{
+    const quint64 g = loadGen;
+    const QString msg = message.isEmpty() ? QStringLiteral("playback error") : message;
+    QMetaObject::invokeMethod(this, [this, g, msg] { fail(g, msg); }, Qt::QueuedConnection);
 }
 
 void MediaPlayer::fail(quint64 forLoad, const QString& message)
@@ -101,25 +111,20 @@ void MediaPlayer::release()
     want = Want::Paused;
     pendingSeek = -1;
     appliedRate = 1.0;
-    if (mp) {
-        mp->disconnect(this);
-        mp->stop();
-        delete mp;
-        mp = nullptr;
-    }
-    delete out;
-    out = nullptr;
+    // The engine stops, and tells nothing more.
+    delete mp;
+    mp = nullptr;
 }
 
 void MediaPlayer::onStatus(int status)
 {
     // Pausing at LoadedMedia pre-rolls the file: the backend then reads its duration.
-    if (status == QMediaPlayer::LoadedMedia && !prerolled) {
+    if (status == MediaEngine::Loaded && !prerolled) {
         loaded = true;
         mp->pause();
         if (mp->duration() > 0)
             postReady();
-    } else if (status == QMediaPlayer::EndOfMedia && prerolled) {
+    } else if (status == MediaEngine::Ended && prerolled) {
         if (want == Want::Paused) {
             // The backend reached the end before it took the pause: the pause holds where it
             // was made, and a play goes on from there.
@@ -206,7 +211,7 @@ void MediaPlayer::becomeReady(quint64 forLoad)
         emit ready();
     if (falseEndsToCome > 0 && want == Want::Playing && mp) {
         --falseEndsToCome;
-        onStatus(QMediaPlayer::EndOfMedia);
+        onStatus(MediaEngine::Ended);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
+#include "plat/MediaEngine.h"
 #include <QObject>
 #include <QUrl>
 
-class QAudioOutput;
-class QMediaPlayer;
-
-// One media file played through Qt Multimedia, in milliseconds: the engine under the native
+// One media file played through Qt Multimedia (MediaEngine), in milliseconds: the engine under the native
 // players, the local sounds and the alarm. It works round what the backend does wrong:
 // - the file is pre-rolled (paused once it has loaded) until its duration is known; ready()
 //   comes then, and play, seek and rate asked for before wait for it. The backend may tell the
@@ -21,7 +19,7 @@ class QMediaPlayer;
 //   pause holds, at the position it was made at.
 // Its events come from the event loop, never inside one of its calls, and an event that a later
 // load (ready, error) or a later play, pause, seek or stop (ended) has made stale is dropped.
-class MediaPlayer : public QObject {
+class MediaPlayer : public QObject, private MediaEngine::Events {
     Q_OBJECT
 public:
     explicit MediaPlayer(QObject* parent = nullptr);
@@ -74,9 +72,13 @@ private:
     void applyRate();
     void post(void (MediaPlayer::*sig)(), bool ofRun);
     void fail(quint64 forLoad, const QString& message);
+    // What the engine tells.
+    void statusChanged(MediaEngine::Status s) override { onStatus(s); }
+    void durationChanged(qint64 ms) override { onDuration(ms); }
+    void positionChanged(qint64 ms) override;
+    void fault(const QString& message) override;
 
-    QMediaPlayer* mp = nullptr;
-    QAudioOutput* out = nullptr;
+    MediaEngine* mp = nullptr;
     bool prerolled = false;
     bool loaded = false;      // the backend has reported the file loaded
     bool readyPosted = false;

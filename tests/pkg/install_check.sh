@@ -2,7 +2,8 @@
 # The installed copy, as a user gets it: `cmake --install` of this build into a temporary
 # prefix (the build itself is left as it is), its desktop entry and metainfo through their
 # validators, and the installed executable started on a fresh HOME under the offscreen platform
-# to the home screen and out, reading the data set installed beside it. A moved install still
+# to the home screen and out, reading the data set installed beside it and loading the media
+# module installed beside it. A moved install still
 # finds its data; QURANVELUN_DATA, when set, is read instead; the build's own executable reads
 # the build folder's data set.
 # Usage: install_check.sh CMAKE BUILD_DIR APP_ID
@@ -38,8 +39,8 @@ out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2
 # A start on a fresh HOME: the executable, the data folder it must report, and settings for it.
 run=0
 start() {
-  local exe=$1 want=$2
-  shift 2
+  local exe=$1 want=$2 media=$3
+  shift 3
   run=$((run + 1))
   local home=$tmp/home$run
   mkdir -p "$home"
@@ -53,14 +54,18 @@ $(cat "$tmp/err$run")"
   [ $rc -eq 0 ] || fail "$said"
   grep -qx "home shown" "$tmp/out$run" || fail "no home screen: $said"
   grep -qxF "data: $want" "$tmp/out$run" || fail "not the data folder $want: $said"
+  grep -qxF "media: $media" "$tmp/out$run" || fail "not the media module $media: $said"
   ! grep -q "ERR!" "$tmp/err$run" || fail "errors: $said"
   # The app keeps its storage in the fresh HOME's standard place.
   [ -d "$home/.local/share/quranvelun" ] || fail "no storage under the fresh HOME: $said"
 }
 
-start "$prefix/bin/quranvelun" "$prefix/share/quranvelun"
+# The media module: one file under lib/, beside the build's own.
+modules=$(cd "$prefix" && find . -name libquranvelun-media.so -type f | sed 's|^\./||')
+[ "$(echo "$modules" | wc -w)" -eq 1 ] && [[ $modules == lib/* ]] || fail "the media module installed as: '$modules'"
+start "$prefix/bin/quranvelun" "$prefix/share/quranvelun" "$prefix/$modules"
 mv "$prefix" "$tmp/moved"
-start "$tmp/moved/bin/quranvelun" "$tmp/moved/share/quranvelun"
-start "$tmp/moved/bin/quranvelun" "$build" QURANVELUN_DATA="$build"
-start "$build/src/quranvelun" "$build"
+start "$tmp/moved/bin/quranvelun" "$tmp/moved/share/quranvelun" "$tmp/moved/$modules"
+start "$tmp/moved/bin/quranvelun" "$build" "$tmp/moved/$modules" QURANVELUN_DATA="$build"
+start "$build/src/quranvelun" "$build" "$build/src/libquranvelun-media.so"
 echo "installed and started: $(cat "$tmp/out1" | tr '\n' ' ')"
