@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QUrl>
 
-// One media file played through Qt Multimedia (MediaEngine), in milliseconds: the engine under the native
-// players, the local sounds and the alarm. It works round what the backend does wrong:
+// One media file played through Qt Multimedia (by a MediaEngine), in milliseconds: the engine
+// under the native players, the local sounds and the alarm. It works round what the backend does
+// wrong:
 // - the file is pre-rolled (paused once it has loaded) until its duration is known; ready()
 //   comes then, and play, seek and rate asked for before wait for it. The backend may tell the
 //   duration before it has loaded the file; a play asked then ends the file at once, so ready

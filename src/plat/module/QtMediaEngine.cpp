@@ -8,14 +8,19 @@
 namespace {
 class QtMediaEngine final : public MediaEngine {
 public:
-    QtMediaEngine(QObject* parent, Events* events) : player(new QMediaPlayer(parent)), output(new QAudioOutput(parent))
+    QtMediaEngine(QObject* parent, Events* events)
+        : player(new QMediaPlayer(parent)), output(new QAudioOutput(parent))
     {
         player->setAudioOutput(output);
         QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [events](QMediaPlayer::MediaStatus s) {
-            events->statusChanged(s == QMediaPlayer::LoadedMedia ? Loaded : s == QMediaPlayer::EndOfMedia ? Ended : Other);
+            events->statusChanged(s == QMediaPlayer::LoadedMedia  ? Loaded
+                                  : s == QMediaPlayer::EndOfMedia ? Ended
+                                                                  : Other);
         });
-        QObject::connect(player, &QMediaPlayer::durationChanged, player, [events](qint64 ms) { events->durationChanged(ms); });
-        QObject::connect(player, &QMediaPlayer::positionChanged, player, [events](qint64 ms) { events->positionChanged(ms); });
+        QObject::connect(player, &QMediaPlayer::durationChanged, player,
+                         [events](qint64 ms) { events->durationChanged(ms); });
+        QObject::connect(player, &QMediaPlayer::positionChanged, player,
+                         [events](qint64 ms) { events->positionChanged(ms); });
         QObject::connect(player, &QMediaPlayer::errorOccurred, player,
                          [events](QMediaPlayer::Error, const QString& text) { events->fault(text); });
     }
