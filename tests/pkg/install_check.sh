@@ -2,10 +2,9 @@
 # The installed copy, as a user gets it: `cmake --install` of this build into a temporary
 # prefix (the build itself is left as it is), its desktop entry and metainfo through their
 # validators, and the installed executable started on a fresh HOME under the offscreen platform
-# to the home screen and out, reading the data set installed beside it and loading the media
-# module installed beside it. A moved install still
-# finds its data; QURANVELUN_DATA, when set, is read instead; the build's own executable reads
-# the build folder's data set.
+# to the home screen and out, reading the data set and loading the media module installed
+# beside it. A moved install still finds both; QURANVELUN_DATA, when set, is read instead; the
+# build's own executable reads the build folder's data set and loads the build's module.
 # Usage: install_check.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 CMAKE BUILD_DIR APP_ID" >&2; exit 2; }

@@ -1,6 +1,6 @@
 #include "app/hme/Hme.h"
-#include "app/kit/Label.h"
 #include "app/kit/FitText.h"
+#include "app/kit/Label.h"
 #include "ast/Aln.h"
 #include "ast/Anm.h"
 #include "app/App.h"
@@ -43,7 +43,6 @@ const Place LRG_AT[] = {{300, 270}, {300, 410}, {300, 550}, {300, 690}};
 const Place SML_AT[] = {{74, 895}, {224, 850}, {373, 850}, {522, 895}};
 const Place SML_FROM{299, 967};
 constexpr qreal LRG_FROM_Y = 70;
-
 }
 
 const QStringList Hme::BTNS{QStringLiteral("bSel1"), QStringLiteral("bSer"), QStringLiteral("bStn"),

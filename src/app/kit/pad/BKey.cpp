@@ -1,6 +1,6 @@
 #include "app/kit/pad/BKey.h"
-#include "app/kit/Label.h"
 #include "app/kit/Pad.h"
+#include "app/kit/Label.h"
 #include "app/kit/pad/Look.h"
 #include "app/kit/pad/Bdy.h"
 #include "ast/Aln.h"
